@@ -1,0 +1,376 @@
+#include "App.h"
+
+#include "CodeTables.h"
+#include "MainMenuBar.h"
+
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFunctions.h"
+
+#include <QFileInfo>
+
+const char *const App::kProgramVersion = "4.1.0";
+const char *const App::kDatabaseFileName = "talvo.sqlite";
+
+namespace {
+const char *const kUpgradeThreshold = "4.0.5";
+}
+
+App::App(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Version data 4.1.0, final release.
+    setApplicationName(QStringLiteral("TALVO"));
+    setApplicationVersion(QString::fromLatin1(kProgramVersion));
+}
+
+App::~App() = default;
+
+App *AppInstance()
+{
+    return qobject_cast<App *>(QCoreApplication::instance());
+}
+
+void App::setMainMenuBar(MainMenuBar *menuBar)
+{
+    mMenuBar = menuBar;
+}
+
+MainMenuBar *App::mainMenuBar() const
+{
+    return mMenuBar.data();
+}
+
+void App::requestQuit(int exitCode)
+{
+    mQuitRequested = true;
+    mExitCode = exitCode;
+    exit(exitCode);
+}
+
+QString App::databasePath() const
+{
+    if (!mDatabasePathOverride.isEmpty())
+        return mDatabasePathOverride;
+    return platform::fileInProgramFolder(QString::fromLatin1(kDatabaseFileName)).path();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void App::fctOeffneDb()
+{
+    const QString path = databasePath();
+    if (!QFileInfo::exists(path))
+        return;
+    QString error;
+    mDB = db::Database::open(path, &error);
+    mIsConnected = mDB != nullptr;
+}
+
+db::RecordSetPtr App::fctGetDbVersion()
+{
+    auto stmt = mDB->prepare(QStringLiteral(
+        "SELECT id, main, sub, num_val, txt_val_d, txt_val_i, date_val FROM a_ini WHERE id = 1"));
+    if (!stmt)
+        return nullptr;
+    auto rs = stmt->select();
+    if (!rs->isValid())
+        return nullptr;
+    return rs;
+}
+
+void App::Event_Open()
+{
+    fctOeffneDb();
+
+    mLang = QStringLiteral("I");
+    gProgVersionTxt = QString::fromLatin1(kProgramVersion);
+    gGesStatus.clear();
+    gGesId.clear();
+    gPrsId.clear();
+    gPrsNr.clear();
+    gGdGesuchType.clear();
+
+    // Without a usable database the program cannot work: say which file and
+    // end, and never create an empty one in its place.
+    if (!mDB) {
+        const QString path = QFileInfo(databasePath()).absoluteFilePath();
+        if (!QFileInfo::exists(path)) {
+            platform::messages().showMessage(
+                QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:\n%1\n\nDas Programm wird beendet.").arg(path));
+        } else {
+            QString error;
+            db::Database::open(path, &error);
+            platform::messages().showMessage(
+                QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:\n%1\n\n%2\n\nDas Programm wird beendet.")
+                    .arg(path, error));
+        }
+        requestQuit(1);
+        return;
+    }
+
+    BeginTransaction();
+    db::RecordSetPtr version = fctGetDbVersion();
+    if (!version || !version->hasRow()) {
+        platform::messages().showMessage(QStringLiteral("Programmfehler:  Datenbank-Version nicht gefunden."));
+        EndTransaction();
+        requestQuit(1);
+        return;
+    }
+
+    const QString dbVersion = version->field(QStringLiteral("txt_val_d"));
+    if (dbVersion < QLatin1String(kUpgradeThreshold)) {
+        static const char *const steps[] = {
+            "alter table a_betrieb add b_email text",
+            "alter table a_gesuch add a_email text",
+            "alter table a_gesuch add b_email text",
+            "alter table a_personen add p_email text",
+        };
+        // Each step is a level of its own inside the start-up transaction:
+        // a failed step is undone alone, the others stay.
+        for (const char *step : steps) {
+            BeginTransaction();
+            mDB->execute(QString::fromLatin1(step));
+            if (DBError())
+                CancelTransaction();
+            else
+                EndTransaction();
+        }
+    }
+
+    if (gProgVersionTxt > dbVersion) {
+        version->edit();
+        version->setField(QStringLiteral("txt_val_d"), gProgVersionTxt);
+        version->setIntegerField(QStringLiteral("num_val"),
+                                 platform::textToInteger(platform::replaceAll(gProgVersionTxt, ".", "")));
+        version->update();
+        version->close();
+        EndTransaction();
+    } else if (gProgVersionTxt == dbVersion) {
+        EndTransaction();
+    } else {
+        platform::messages().showMessage(QStringLiteral("Programmversion ") + gProgVersionTxt
+                                         + QStringLiteral(" stimmt  nicht mit DB-Version ") + dbVersion
+                                         + QStringLiteral(" überein. Programm TALVO bitte aktualisieren."));
+        EndTransaction();
+        requestQuit(1);
+    }
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool App::DBError()
+{
+    if (!mDB) {
+        platform::messages().showMessage(QStringLiteral("Datenbankfehler:keine Verbindung zur Datenbank"));
+        return true;
+    }
+    if (mDB->error())
+        platform::messages().showMessage(QStringLiteral("Datenbankfehler:") + mDB->errorMessage());
+    return mDB->error();
+}
+
+bool App::CheckForError()
+{
+    if (!mDB) {
+        platform::messages().showMessage(QStringLiteral("Database error: no database connection"));
+        return true;
+    }
+    if (mDB->error())
+        platform::messages().showMessage(QStringLiteral("Database error: ") + mDB->errorMessage());
+    return mDB->error();
+}
+
+void App::BeginTransaction()
+{
+    if (mDB)
+        mDB->beginTransaction();
+}
+
+void App::EndTransaction()
+{
+    if (mDB)
+        mDB->commit();
+}
+
+void App::CancelTransaction()
+{
+    if (mDB)
+        mDB->rollback();
+}
+
+namespace {
+
+db::RecordSetPtr selectById(db::Database *database, const QString &sql, const QString &id)
+{
+    if (!database)
+        return db::RecordSet::failed(nullptr);
+    auto stmt = database->prepare(sql);
+    if (!stmt)
+        return db::RecordSet::failed(database);
+    stmt->bind(1, id);
+    return stmt->select();
+}
+
+} // namespace
+
+db::RecordSetPtr App::GetGesuchById(const QString &gesId)
+{
+    return selectById(mDB.get(),
+                      QStringLiteral(
+                          "SELECT ges_id, a_art, a_name, a_vname, a_geb_datum, a_dauer_von, a_dauer_bis, a_bewtyp, "
+                          "a_bew_andere, a_konfession, a_sex, a_zstand, a_vorstrafe, a_zar_zemis, a_adresse, a_plz_ort, "
+                          "a_staat,a_einreise_dat, a_biometrie, a_gebland, a_gebort, a_kkasse,a_name_m, a_vname_m, "
+                          "a_name_v, a_vname_v,a_visum, b_name, b_person, b_adresse, b_plz_ort, "
+                          "b_tel,b_bish_taeatigkeit, b_stellenantritt_b1, b_taeatigkeit, b_lohn,b_wochen_h, "
+                          "b_dauer_unb, b_lohn_h_mt, b_stelle_j_s, f_auf_adresse1, f_auf_adresse2, f_alle_kinder, "
+                          "a_email, b_email FROM a_gesuch WHERE ges_id= ?"),
+                      gesId);
+}
+
+db::RecordSetPtr App::GetPersonById(const QString &prsId)
+{
+    return selectById(mDB.get(),
+                      QStringLiteral(
+                          "SELECT prs_id,prs_nr,ges_id,p_name,p_vname,p_geb_datum,p_gebort,p_gebland,p_konfession,"
+                          "p_sex,p_zstand,p_vorstrafe,p_name_m,p_vname_m,p_name_v,p_vname_v,p_staat,p_visum,p_pass_id,"
+                          "p_einreise,p_einreise_dat,p_verhaeltnis,p_verhaeltnis_anders,p_pass_id_dat, p_email FROM "
+                          "a_personen WHERE prs_id = ? "),
+                      prsId);
+}
+
+qint64 App::drawNewId(int counterRow, const QString &table, const QString &keyColumn)
+{
+    if (!mDB) {
+        DBError();
+        return 0;
+    }
+    BeginTransaction();
+    auto stmt = mDB->prepare(QStringLiteral("SELECT * FROM a_ini WHERE id = ?"));
+    db::RecordSetPtr counter = db::RecordSet::failed(mDB.get());
+    if (stmt) {
+        stmt->bind(1, qint64(counterRow));
+        counter = stmt->select();
+    }
+    if (DBError()) {
+        CancelTransaction();
+        return 0;
+    }
+    if (!counter->hasRow()) {
+        // Without its counter row no id can be drawn; 0 is never handed out.
+        mDB->setError(true, QStringLiteral("id counter row %1 of a_ini is missing").arg(counterRow));
+        DBError();
+        CancelTransaction();
+        return 0;
+    }
+
+    qint64 newId = counter->integerField(QStringLiteral("num_val")) + 1;
+    // A counter behind the stored keys (a file from elsewhere) must not hand
+    // out an id that is in use.
+    auto used = mDB->prepare(QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2 WHERE %1 >= ?").arg(keyColumn, table));
+    if (used) {
+        used->bind(1, newId);
+        auto rs = used->select();
+        if (rs->isValid() && rs->hasRow() && !rs->value(rs->columnNames().value(0)).isNull())
+            newId = qMax(newId, rs->integerField(rs->columnNames().value(0)) + 1);
+    }
+
+    counter->edit();
+    counter->setIntegerField(QStringLiteral("num_val"), newId);
+    counter->update();
+    if (DBError()) {
+        CancelTransaction();
+        return 0;
+    }
+    counter->close();
+    EndTransaction();
+    if (DBError()) {
+        CancelTransaction();
+        return 0;
+    }
+    return newId;
+}
+
+qint64 App::GetNewGesId()
+{
+    return drawNewId(3, QStringLiteral("a_gesuch"), QStringLiteral("ges_id"));
+}
+
+qint64 App::GetNewPersId()
+{
+    return drawNewId(4, QStringLiteral("a_personen"), QStringLiteral("prs_id"));
+}
+
+bool App::deleteWhere(const QString &sql, const QVariantList &params)
+{
+    if (!mDB) {
+        DBError();
+        return false;
+    }
+    BeginTransaction();
+    mDB->execute(sql, params);
+    if (DBError()) {
+        CancelTransaction();
+        return false;
+    }
+    EndTransaction();
+    return true;
+}
+
+bool App::fctDeleteGesuch(const QString &gesId)
+{
+    return deleteWhere(QStringLiteral("DELETE FROM a_gesuch WHERE ges_id = ?"), {gesId});
+}
+
+bool App::fctDeleteGesPersonen(const QString &gesId)
+{
+    return deleteWhere(QStringLiteral("DELETE FROM a_personen WHERE ges_id = ?"), {gesId});
+}
+
+bool App::fctDeleteBetrieb()
+{
+    return deleteWhere(QStringLiteral("DELETE FROM a_betrieb"), {});
+}
+
+db::RecordSetPtr App::fctGetBetrieb()
+{
+    if (!mDB)
+        return db::RecordSet::failed(nullptr);
+    auto stmt = mDB->prepare(QStringLiteral("SELECT b_nr, b_name, b_vperson, b_adresse, b_plz_ort, b_tel, b_email FROM a_betrieb"));
+    if (!stmt)
+        return db::RecordSet::failed(mDB.get());
+    return stmt->select();
+}
+
+// ---------------------------------------------------------------- code tables
+
+QString App::fctGetSexLongTxt(const QString &code) const { return codes::longText(codes::Table::Sex, code, mLang); }
+QString App::fctGetSexShortTxt(const QString &text) const { return codes::shortText(codes::Table::Sex, text, mLang); }
+QString App::fctGetKonfessionLongTxt(const QString &code) const { return codes::longText(codes::Table::Konfession, code, mLang); }
+QString App::fctGetKonfessionShortTxt(const QString &text) const { return codes::shortText(codes::Table::Konfession, text, mLang); }
+QString App::fctGetZivilstandLongTxt(const QString &code) const { return codes::longText(codes::Table::Zivilstand, code, mLang); }
+QString App::fctGetZivilstandShortTxt(const QString &text) const { return codes::shortText(codes::Table::Zivilstand, text, mLang); }
+QString App::fctGetVerhaeltnisLongTxt(const QString &code) const { return codes::longText(codes::Table::Verhaeltnis, code, mLang); }
+QString App::fctGetVerhaeltnisShortTxt(const QString &text) const { return codes::shortText(codes::Table::Verhaeltnis, text, mLang); }
+QString App::fctGetBewTypeLongTxt(const QString &code) const { return codes::longText(codes::Table::BewType, code, mLang); }
+QString App::fctGetBewTypeShortTxt(const QString &text) const { return codes::shortText(codes::Table::BewType, text, mLang); }
+
+// ---------------------------------------------------------------- printing
+
+void App::print(PrintForm form, const QString &gesId)
+{
+    if (mFormPrinter)
+        mFormPrinter->printForm(form, gesId);
+}
+
+void App::fctPrint_D_A1(const QString &gesId) { print(PrintForm::D_A1, gesId); }
+void App::fctPrint_I_A1(const QString &gesId) { print(PrintForm::I_A1, gesId); }
+void App::fctPrint_D_B1(const QString &gesId) { print(PrintForm::D_B1, gesId); }
+void App::fctPrint_I_B1(const QString &gesId) { print(PrintForm::I_B1, gesId); }
+void App::fctPrint_I_A1_old(const QString &gesId) { print(PrintForm::I_A1_old, gesId); }
+void App::fctPrint_I_B1_old(const QString &gesId) { print(PrintForm::I_B1_old, gesId); }
+void App::fctPrint_D_A2(const QString &gesId) { print(PrintForm::D_A2, gesId); }
+void App::fctPrint_D_B2(const QString &gesId) { print(PrintForm::D_B2, gesId); }
+void App::fctPrint_I_A2(const QString &gesId) { print(PrintForm::I_A2, gesId); }
+void App::fctPrint_I_B2(const QString &gesId) { print(PrintForm::I_B2, gesId); }
+void App::fctPrint_I_A2_old(const QString &gesId) { print(PrintForm::I_A2_old, gesId); }
+void App::fctPrint_I_B2_old(const QString &gesId) { print(PrintForm::I_B2_old, gesId); }

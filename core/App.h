@@ -1,0 +1,115 @@
+#pragma once
+
+// The application object: owns the database connection and the values that
+// the windows share, and offers the database helpers, the code tables, the
+// version check and the print methods.
+
+#include "FormPrinter.h"
+#include "db/Database.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <memory>
+
+class MainMenuBar;
+
+class App : public QApplication {
+    Q_OBJECT
+public:
+    App(int &argc, char **argv);
+    ~App() override;
+
+    // Shared values, read and written directly by the windows.
+    std::unique_ptr<db::Database> mDB;
+    bool mIsConnected = false;
+    QString mLang;
+    QString gGdGesuchType;
+    QString gGesId;
+    QString gPrsId;
+    QString gPrsNr;
+    QString gGesStatus;
+    QString gNewestVersionTxt;
+    QString gProgVersionTxt;
+    qint64 Untitled = 0;
+
+    // Start-up: opens the database and checks its version.
+    void Event_Open();
+    void fctOeffneDb();
+    db::RecordSetPtr fctGetDbVersion();
+
+    // Database helpers.
+    bool DBError();
+    bool CheckForError();
+    void BeginTransaction();
+    void EndTransaction();
+    void CancelTransaction();
+    db::RecordSetPtr GetGesuchById(const QString &gesId);
+    db::RecordSetPtr GetPersonById(const QString &prsId);
+    qint64 GetNewGesId();
+    qint64 GetNewPersId();
+    bool fctDeleteGesuch(const QString &gesId);
+    bool fctDeleteGesPersonen(const QString &gesId);
+    bool fctDeleteBetrieb();
+    db::RecordSetPtr fctGetBetrieb();
+
+    // Code tables in the current language.
+    QString fctGetSexLongTxt(const QString &code) const;
+    QString fctGetSexShortTxt(const QString &text) const;
+    QString fctGetKonfessionLongTxt(const QString &code) const;
+    QString fctGetKonfessionShortTxt(const QString &text) const;
+    QString fctGetZivilstandLongTxt(const QString &code) const;
+    QString fctGetZivilstandShortTxt(const QString &text) const;
+    QString fctGetVerhaeltnisLongTxt(const QString &code) const;
+    QString fctGetVerhaeltnisShortTxt(const QString &text) const;
+    QString fctGetBewTypeLongTxt(const QString &code) const;
+    QString fctGetBewTypeShortTxt(const QString &text) const;
+
+    // Print methods; each prints the stored application with that id.
+    void fctPrint_D_A1(const QString &gesId);
+    void fctPrint_I_A1(const QString &gesId);
+    void fctPrint_D_B1(const QString &gesId);
+    void fctPrint_I_B1(const QString &gesId);
+    void fctPrint_I_A1_old(const QString &gesId);
+    void fctPrint_I_B1_old(const QString &gesId);
+    void fctPrint_D_A2(const QString &gesId);
+    void fctPrint_D_B2(const QString &gesId);
+    void fctPrint_I_A2(const QString &gesId);
+    void fctPrint_I_B2(const QString &gesId);
+    void fctPrint_I_A2_old(const QString &gesId);
+    void fctPrint_I_B2_old(const QString &gesId);
+    void setFormPrinter(FormPrinter *printer) { mFormPrinter = printer; }
+    FormPrinter *formPrinter() const { return mFormPrinter; }
+
+    // The application's menu bar (the one MainMenuBar instance).
+    void setMainMenuBar(MainMenuBar *menuBar);
+    MainMenuBar *mainMenuBar() const;
+
+    // Start-up asks to quit before the event loop runs, where quit() has no
+    // effect; main() looks here and ends the program itself.
+    bool quitRequested() const { return mQuitRequested; }
+    void requestQuit(int exitCode = 0);
+    int requestedExitCode() const { return mExitCode; }
+
+    // Where the database file is looked for; the program's folder unless a
+    // test names another file.
+    QString databasePath() const;
+    void setDatabasePath(const QString &path) { mDatabasePathOverride = path; }
+
+    static const char *const kProgramVersion;
+    static const char *const kDatabaseFileName;
+
+private:
+    qint64 drawNewId(int counterRow, const QString &table, const QString &keyColumn);
+    bool deleteWhere(const QString &sql, const QVariantList &params);
+    void print(PrintForm form, const QString &gesId);
+
+    FormPrinter *mFormPrinter = nullptr;
+    QPointer<MainMenuBar> mMenuBar;
+    QString mDatabasePathOverride;
+    bool mQuitRequested = false;
+    int mExitCode = 0;
+};
+
+// The one application object.
+App *AppInstance();

@@ -1,0 +1,156 @@
+#pragma once
+
+// A thin layer over the SQLite C API: one connection that remembers the
+// outcome of its most recent operation, prepared statements with bound
+// parameters, fetched result sets whose current row can be edited and written
+// back, record insertion and nestable transactions.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <QPair>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class Database;
+class RecordSet;
+
+using RecordSetPtr = std::unique_ptr<RecordSet>;
+
+// Ordered column/value pairs for Database::insertRecord.
+class DatabaseRecord {
+public:
+    void setColumn(const QString &name, const QVariant &value);
+    const QVector<QPair<QString, QVariant>> &columns() const { return mColumns; }
+
+private:
+    QVector<QPair<QString, QVariant>> mColumns;
+};
+
+// A prepared statement. Parameters are numbered from 1, as in SQL.
+class PreparedStatement {
+public:
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement &) = delete;
+    PreparedStatement &operator=(const PreparedStatement &) = delete;
+
+    void bind(int index, const QString &text);
+    void bind(int index, qint64 number);
+    void bind(int index, const QVariant &value);
+
+    // Runs the statement and fetches every row. Never returns null: a failed
+    // run gives an invalid, empty result set and sets the connection's error.
+    RecordSetPtr select();
+
+private:
+    friend class Database;
+    PreparedStatement(Database &db, sqlite3_stmt *stmt);
+
+    Database &mDb;
+    sqlite3_stmt *mStmt;
+    QVector<QVariant> mParams;
+};
+
+using PreparedStatementPtr = std::unique_ptr<PreparedStatement>;
+
+// The rows of one selection, held in memory. A result set without a row reads
+// as empty text in every column. The current row can be edited and written
+// back to the table its columns come from.
+class RecordSet {
+public:
+    // A result set for a selection that could not run: invalid and empty.
+    static RecordSetPtr failed(Database *db);
+
+    bool isValid() const { return mValid; }
+    bool hasRow() const { return mCurrent >= 0 && mCurrent < mRows.size(); }
+    bool eof() const { return !hasRow(); }
+    int rowCount() const { return mRows.size(); }
+    void moveNext();
+    const QStringList &columnNames() const { return mColumnNames; }
+
+    QString field(const QString &column) const;        // text of the current row
+    qint64 integerField(const QString &column) const;  // whole number of the current row
+    QVariant value(const QString &column) const;
+
+    // Editing: edit() starts, setField() changes values, update() writes the
+    // changed columns back. Each sets the connection's error state.
+    bool edit();
+    void setField(const QString &column, const QString &text);
+    void setIntegerField(const QString &column, qint64 number);
+    bool update();
+    void close();
+
+private:
+    friend class PreparedStatement;
+    explicit RecordSet(Database *db) : mDb(db) {}
+
+    int columnIndex(const QString &column) const;
+
+    Database *mDb;
+    bool mValid = false;
+    QStringList mColumnNames;
+    QStringList mOriginNames;
+    QString mTable;
+    QVector<QVector<QVariant>> mRows;
+    int mCurrent = 0;
+    bool mEditing = false;
+    QVector<QPair<int, QVariant>> mChanges;
+};
+
+class Database {
+public:
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens an existing database file for reading and writing. Never creates
+    // a file. Returns null and fills errorText when the file is missing or is
+    // not an SQLite database.
+    static std::unique_ptr<Database> open(const QString &path, QString *errorText = nullptr);
+
+    // Outcome of the most recent operation.
+    bool error() const { return mError; }
+    QString errorMessage() const { return mErrorMessage; }
+
+    bool execute(const QString &sql, const QVariantList &params = {});
+    PreparedStatementPtr prepare(const QString &sql);
+    bool insertRecord(const QString &table, const DatabaseRecord &record);
+    int changes() const;
+
+    // Transactions nest: the outermost begin opens a transaction, inner ones
+    // set savepoints. commit() ends the innermost level; rollback() undoes
+    // it alone (an inner level) or the whole transaction (the outermost).
+    bool beginTransaction();
+    bool commit();
+    bool rollback();
+    int transactionDepth() const { return mDepth; }
+    bool inTransaction() const;
+
+    QString path() const { return mPath; }
+    sqlite3 *handle() const { return mDb; }
+
+    // Records the outcome of an operation done outside this class.
+    void setError(bool failed, const QString &message = {});
+    void setOutcome(int rc);
+
+private:
+    friend class PreparedStatement;
+    friend class RecordSet;
+    Database(sqlite3 *db, const QString &path);
+    bool runSql(const QString &sql);
+    void syncDepth();
+
+    sqlite3 *mDb;
+    QString mPath;
+    bool mError = false;
+    QString mErrorMessage;
+    int mDepth = 0;
+};
+
+} // namespace db

@@ -1,0 +1,115 @@
+#include "TestSupport.h"
+
+#include "core/db/DatabaseFile.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace testing {
+
+QString schemaSql()
+{
+    QFile file(QStringLiteral(TALVO_SCHEMA_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the schema file %s", TALVO_SCHEMA_FILE);
+    return QString::fromUtf8(file.readAll());
+}
+
+TempDatabase::TempDatabase()
+{
+    mPath = mDir.filePath(QStringLiteral("talvo.sqlite"));
+    QString error;
+    mValid = mDir.isValid() && db::createDatabaseFile(mPath, schemaSql(), &error);
+    if (!mValid)
+        qWarning("cannot create the test database: %s", qPrintable(error));
+}
+
+bool TempDatabase::exec(const QString &sql) const
+{
+    sqlite3 *handle = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(mPath).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(handle);
+        return false;
+    }
+    char *message = nullptr;
+    const int rc = sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK)
+        qWarning("test SQL failed: %s", message);
+    sqlite3_free(message);
+    sqlite3_close_v2(handle);
+    return rc == SQLITE_OK;
+}
+
+QString TempDatabase::queryText(const QString &sql) const
+{
+    sqlite3 *handle = nullptr;
+    QString result;
+    if (sqlite3_open_v2(QFile::encodeName(mPath).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+            result = text ? QString::fromUtf8(text) : QString();
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(handle);
+    return result;
+}
+
+void startWith(App &app, const QString &databasePath)
+{
+    app.mDB.reset();
+    app.mIsConnected = false;
+    app.setDatabasePath(databasePath);
+    app.Event_Open();
+}
+
+RecordingMessages::RecordingMessages()
+{
+    platform::setMessageService(this);
+}
+
+RecordingMessages::~RecordingMessages()
+{
+    platform::setMessageService(nullptr);
+}
+
+void RecordingMessages::showMessage(const QString &text)
+{
+    shown.append(text);
+}
+
+bool RecordingMessages::askYesNo(const QString &title, const QString &text, platform::DialogIcon icon)
+{
+    questions.append({title, text, icon});
+    return yesNoAnswers.isEmpty() ? true : yesNoAnswers.takeFirst();
+}
+
+int RecordingMessages::askWithButtons(const QString &message, const QString &explanation, platform::DialogIcon icon,
+                                      const QStringList &captions)
+{
+    questions.append({QString(), message, icon});
+    explanations.append(explanation);
+    buttonCaptions.append(captions);
+    return buttonAnswers.isEmpty() ? -1 : buttonAnswers.takeFirst();
+}
+
+RecordingBrowser::RecordingBrowser()
+{
+    platform::setBrowserOpener(this);
+}
+
+RecordingBrowser::~RecordingBrowser()
+{
+    platform::setBrowserOpener(nullptr);
+}
+
+bool RecordingBrowser::openUrl(const QUrl &url)
+{
+    opened.append(url);
+    return true;
+}
+
+} // namespace testing

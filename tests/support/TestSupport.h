@@ -1,0 +1,75 @@
+#pragma once
+
+// Helpers shared by the tests: databases made from the schema file, and
+// stand-ins for the dialogs and the browser that record what they were asked
+// and give prepared answers.
+
+#include "core/App.h"
+#include "platform/Browser.h"
+#include "platform/Messages.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace testing {
+
+// The installed schema as a string.
+QString schemaSql();
+
+// A temporary folder with a fresh database made from the schema file.
+class TempDatabase {
+public:
+    TempDatabase();
+    QString path() const { return mPath; }
+    QString folder() const { return mDir.path(); }
+    bool isValid() const { return mValid; }
+    // Runs SQL on the file through a connection of its own.
+    bool exec(const QString &sql) const;
+    QString queryText(const QString &sql) const; // first column of the first row
+
+private:
+    QTemporaryDir mDir;
+    QString mPath;
+    bool mValid = false;
+};
+
+// Opens the file as the program does at start-up (version check included),
+// with the answers of `messages` for any message shown. Drops any connection
+// the application object had before.
+void startWith(App &app, const QString &databasePath);
+
+struct Question {
+    QString title;
+    QString text;
+    platform::DialogIcon icon;
+};
+
+class RecordingMessages : public platform::MessageService {
+public:
+    RecordingMessages();  // installs itself
+    ~RecordingMessages() override; // brings back the Qt dialogs
+
+    QStringList shown;            // texts of the plain message boxes
+    QList<Question> questions;    // Yes/No questions and button dialogs
+    QList<bool> yesNoAnswers;     // next answers; Yes when empty
+    QList<int> buttonAnswers;     // next button indexes; -1 when empty
+
+    void showMessage(const QString &text) override;
+    bool askYesNo(const QString &title, const QString &text, platform::DialogIcon icon) override;
+    int askWithButtons(const QString &message, const QString &explanation, platform::DialogIcon icon,
+                       const QStringList &captions) override;
+    QList<QStringList> buttonCaptions;
+    QStringList explanations;
+};
+
+class RecordingBrowser : public platform::BrowserOpener {
+public:
+    RecordingBrowser();
+    ~RecordingBrowser() override;
+    QList<QUrl> opened;
+    bool openUrl(const QUrl &url) override;
+};
+
+} // namespace testing
