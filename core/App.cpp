@@ -80,6 +80,8 @@ db::RecordSetPtr App::fctGetDbVersion()
 
 void App::Event_Open()
 {
+    mQuitRequested = false;
+    mExitCode = 0;
     fctOeffneDb();
 
     mLang = QStringLiteral("I");

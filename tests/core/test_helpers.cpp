@@ -1,4 +1,155 @@
+// The database helpers of the application object: error report, id
+// counters, fetch by id, deletes and the default employer.
+
 #include "tests/support/TestMain.h"
-class T : public QObject { Q_OBJECT private slots: void none() {} };
-TALVO_TEST_MAIN(T)
+#include "tests/support/TestSupport.h"
+
+class HelpersTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::TempDatabase> mFile;
+    App &app() { return *AppInstance(); }
+
+private slots:
+    void init()
+    {
+        mFile = std::make_unique<testing::TempDatabase>();
+        testing::RecordingMessages quiet;
+        testing::startWith(app(), mFile->path());
+        QVERIFY(!app().quitRequested());
+    }
+
+    void dbErrorReportsTheLastOperation()
+    {
+        testing::RecordingMessages messages;
+        QVERIFY(!app().DBError());
+        QVERIFY(messages.shown.isEmpty());
+
+        app().mDB->execute(QStringLiteral("SELECT * FROM a_missing"));
+        QVERIFY(app().DBError());
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("Datenbankfehler:no such table: a_missing")});
+
+        QVERIFY(app().CheckForError());
+        QCOMPARE(messages.shown.last(), QStringLiteral("Database error: no such table: a_missing"));
+    }
+
+    void idCountersGiveOneMoreEachTime()
+    {
+        testing::RecordingMessages messages;
+        QVERIFY(mFile->exec(QStringLiteral("UPDATE a_ini SET num_val = 41 WHERE id = 3")));
+        QCOMPARE(app().GetNewGesId(), qint64(42));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT num_val FROM a_ini WHERE id = 3")), QStringLiteral("42"));
+        QCOMPARE(app().GetNewGesId(), qint64(43));
+        QCOMPARE(app().GetNewPersId(), qint64(1));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT num_val FROM a_ini WHERE id = 4")), QStringLiteral("1"));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT num_val FROM a_ini WHERE id = 3")), QStringLiteral("43"));
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!app().mDB->inTransaction());
+    }
+
+    void idCounterThatCannotBeDrawnGivesZero_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("messageStart");
+        QTest::newRow("counter table gone") << "ALTER TABLE a_ini RENAME TO a_ini_old" << "Datenbankfehler:no such table: a_ini";
+        QTest::newRow("counter row gone") << "DELETE FROM a_ini WHERE id = 3" << "Datenbankfehler:";
+        QTest::newRow("write refused") << "CREATE TRIGGER no_write BEFORE UPDATE ON a_ini BEGIN SELECT RAISE(ABORT, 'locked'); END"
+                                       << "Datenbankfehler:locked";
+    }
+
+    void idCounterThatCannotBeDrawnGivesZero()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, messageStart);
+        QVERIFY(mFile->exec(QStringLiteral("UPDATE a_ini SET num_val = 5 WHERE id = 3")));
+        QVERIFY(mFile->exec(damage));
+        testing::RecordingMessages messages;
+        QCOMPARE(app().GetNewGesId(), qint64(0));
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].startsWith(messageStart), qPrintable(messages.shown[0]));
+        QVERIFY(!app().mDB->inTransaction());
+        if (!damage.startsWith(QLatin1String("ALTER")) && !damage.startsWith(QLatin1String("DELETE")))
+            QCOMPARE(mFile->queryText(QStringLiteral("SELECT num_val FROM a_ini WHERE id = 3")), QStringLiteral("5"));
+    }
+
+    void idCounterBehindStoredIdsSkipsTheUsedOnes()
+    {
+        QVERIFY(mFile->exec(QStringLiteral("UPDATE a_ini SET num_val = 2 WHERE id = 3")));
+        QVERIFY(mFile->exec(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('3'), ('8')")));
+        QCOMPARE(app().GetNewGesId(), qint64(9));
+        QCOMPARE(app().GetNewGesId(), qint64(10));
+    }
+
+    void idDrawInsideATransactionBelongsToIt()
+    {
+        testing::RecordingMessages messages;
+        app().BeginTransaction();
+        QCOMPARE(app().GetNewGesId(), qint64(1));
+        QVERIFY(app().mDB->inTransaction()); // the caller's unit goes on
+        app().CancelTransaction();
+        QVERIFY(!app().mDB->inTransaction());
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT num_val FROM a_ini WHERE id = 3")), QStringLiteral("0"));
+
+        app().BeginTransaction();
+        QCOMPARE(app().GetNewGesId(), qint64(1));
+        app().EndTransaction();
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT num_val FROM a_ini WHERE id = 3")), QStringLiteral("1"));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void fetchByIdFindsTheRowOrNone()
+    {
+        QVERIFY(mFile->exec(QStringLiteral(
+            "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_bewtyp) VALUES ('5', 'A2', 'Rossi', NULL);"
+            "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES ('11', '1', '5', 'Bianchi');")));
+        testing::RecordingMessages messages;
+        auto rs = app().GetGesuchById(QStringLiteral("5"));
+        QVERIFY(rs->hasRow());
+        QCOMPARE(rs->columnNames().size(), 45);
+        QCOMPARE(rs->field(QStringLiteral("a_name")), QStringLiteral("Rossi"));
+        QCOMPARE(rs->field(QStringLiteral("a_bewtyp")), QString()); // never written: empty text
+        auto person = app().GetPersonById(QStringLiteral("11"));
+        QCOMPARE(person->columnNames().size(), 25);
+        QCOMPARE(person->field(QStringLiteral("p_name")), QStringLiteral("Bianchi"));
+        QVERIFY(!app().GetGesuchById(QStringLiteral("6"))->hasRow());
+        QVERIFY(!app().GetGesuchById(QString())->hasRow());
+        QVERIFY(!app().GetPersonById(QStringLiteral("12"))->hasRow());
+        QVERIFY(!app().DBError());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void deletesRemoveOnlyTheirRows()
+    {
+        QVERIFY(mFile->exec(QStringLiteral(
+            "INSERT INTO a_gesuch (ges_id) VALUES ('1'), ('2');"
+            "INSERT INTO a_personen (prs_id, ges_id) VALUES ('1', '1'), ('2', '1'), ('3', '2');")));
+        testing::RecordingMessages messages;
+        QVERIFY(app().fctDeleteGesPersonen(QStringLiteral("1")));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT group_concat(prs_id) FROM a_personen")), QStringLiteral("3"));
+        QVERIFY(app().fctDeleteGesuch(QStringLiteral("1")));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("2"));
+        QVERIFY(app().fctDeleteGesuch(QStringLiteral("77")));
+        QVERIFY(app().fctDeleteGesuch(QString()));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_gesuch")), QStringLiteral("1"));
+        QVERIFY(messages.shown.isEmpty());
+
+        QVERIFY(mFile->exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON a_gesuch BEGIN SELECT RAISE(ABORT, 'kept'); END")));
+        QVERIFY(!app().fctDeleteGesuch(QStringLiteral("2")));
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("Datenbankfehler:kept")});
+        QVERIFY(!app().mDB->inTransaction());
+    }
+
+    void defaultEmployerIsFetched()
+    {
+        QVERIFY(mFile->exec(QStringLiteral("UPDATE a_betrieb SET b_name = 'Muster SA', b_vperson = 'Rossi'")));
+        auto rs = app().fctGetBetrieb();
+        QVERIFY(rs->hasRow());
+        QCOMPARE(rs->columnNames(), (QStringList{"b_nr", "b_name", "b_vperson", "b_adresse", "b_plz_ort", "b_tel", "b_email"}));
+        QCOMPARE(rs->field(QStringLiteral("b_name")), QStringLiteral("Muster SA"));
+        QVERIFY(app().fctDeleteBetrieb());
+        QVERIFY(!app().fctGetBetrieb()->hasRow());
+    }
+};
+
+TALVO_TEST_MAIN(HelpersTest)
 #include "test_helpers.moc"

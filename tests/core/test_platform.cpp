@@ -1,4 +1,94 @@
+// Text functions, the program's folder and the menu bar.
+
+#include "core/MainMenuBar.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFunctions.h"
 #include "tests/support/TestMain.h"
-class T : public QObject { Q_OBJECT private slots: void none() {} };
-TALVO_TEST_MAIN(T)
+
+#include <QMenu>
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleCase_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one letter") << "r" << "R";
+        QTest::newRow("capitals") << "ROSSI" << "Rossi";
+        QTest::newRow("words") << "via della posta 3" << "Via Della Posta 3";
+        QTest::newRow("hyphen") << "anna-maria" << "Anna-Maria";
+        QTest::newRow("umlaut") << "überlingen" << "Überlingen";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void titleCase()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(platform::titleCase(input), expected);
+    }
+
+    void numbersAndText()
+    {
+        QCOMPARE(platform::numberToText(410), QStringLiteral("410"));
+        QCOMPARE(platform::textToInteger(QStringLiteral("410")), qint64(410));
+        QCOMPARE(platform::textToInteger(QStringLiteral(" 42abc")), qint64(42));
+        QCOMPARE(platform::textToInteger(QStringLiteral("abc")), qint64(0));
+        QCOMPARE(platform::textToInteger(QString()), qint64(0));
+        QCOMPARE(platform::textToNumber(QStringLiteral("4.1.0")), 4.1);
+        QCOMPARE(platform::replaceAll(QStringLiteral("4.1.0"), QStringLiteral("."), QString()), QStringLiteral("410"));
+    }
+
+    void programFolderIsTheExecutablesFolder()
+    {
+        QCOMPARE(platform::programFolder(), QCoreApplication::applicationDirPath());
+        const platform::FolderItem item = platform::fileInProgramFolder(QStringLiteral("no-such-file"));
+        QVERIFY(item.path().startsWith(QCoreApplication::applicationDirPath()));
+        QVERIFY(!item.exists());
+        QVERIFY(platform::fileInProgramFolder(QFileInfo(QCoreApplication::applicationFilePath()).fileName()).exists());
+    }
+
+    void menuBarIsBuiltOnceWithFixedCaptions()
+    {
+        MainMenuBar *bar = MainMenuBarInstance();
+        QCOMPARE(MainMenuBarInstance(), bar);
+        QCOMPARE(bar->actions().size(), 2);
+        QCOMPARE(bar->fileMenu()->title(), QStringLiteral("&Datei"));
+        QCOMPARE(bar->editMenu()->title(), QStringLiteral("&Bearbeiten"));
+
+        const QList<QAction *> file = bar->fileMenu()->actions();
+        QCOMPARE(file.size(), 1);
+        QCOMPARE(file[0]->text(), QStringLiteral("Beenden"));
+        QCOMPARE(file[0]->objectName(), QStringLiteral("FileQuit"));
+        QVERIFY(file[0]->shortcut().isEmpty());
+
+        struct Entry { const char *name; const char *caption; const char *shortcut; };
+        const Entry expected[] = {
+            {"EditUndo", "&Rückgängig", "Ctrl+Z"}, {"EditSeparator1", "", ""},
+            {"EditCut", "&Ausschneiden", "Ctrl+X"}, {"EditCopy", "&Kopieren", "Ctrl+C"},
+            {"EditPaste", "&Einfügen", "Ctrl+V"}, {"EditClear", "&Löschen", ""},
+            {"EditSeparator2", "", ""}, {"EditSelectAll", "Select &All", "Ctrl+A"},
+            {"UntitledItem", "Untitled", ""},
+        };
+        const QList<QAction *> edit = bar->editMenu()->actions();
+        QCOMPARE(edit.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(edit[i]->objectName(), QString::fromLatin1(expected[i].name));
+            QCOMPARE(edit[i]->isSeparator(), QByteArray(expected[i].name).contains("Separator"));
+            QCOMPARE(edit[i]->text(), QString::fromUtf8(expected[i].caption));
+            QCOMPARE(edit[i]->shortcut().toString(), QString::fromLatin1(expected[i].shortcut));
+        }
+    }
+
+    void menuIsGermanWhateverTheLanguage()
+    {
+        AppInstance()->mLang = QStringLiteral("I");
+        QCOMPARE(MainMenuBarInstance()->editMenu()->actions().last()->text(), QStringLiteral("Untitled"));
+        QCOMPARE(MainMenuBarInstance()->fileMenu()->title(), QStringLiteral("&Datei"));
+    }
+};
+
+TALVO_TEST_MAIN(PlatformTest)
 #include "test_platform.moc"

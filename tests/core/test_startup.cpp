@@ -1,4 +1,164 @@
+// Start-up: opening the database file and checking its version.
+
 #include "tests/support/TestMain.h"
-class T : public QObject { Q_OBJECT private slots: void none() {} };
-TALVO_TEST_MAIN(T)
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Programmfehler:  Datenbank-Version nicht gefunden.");
+
+// The e-mail columns that databases before 4.0.5 do not have yet.
+const QStringList kEmailColumns = {"a_betrieb.b_email", "a_gesuch.a_email", "a_gesuch.b_email", "a_personen.p_email"};
+
+bool hasColumn(const testing::TempDatabase &file, const QString &tableDotColumn)
+{
+    const QStringList parts = tableDotColumn.split(QLatin1Char('.'));
+    return file.queryText(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = '%2'")
+                              .arg(parts[0], parts[1]))
+        == QLatin1String("1");
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void versionCheck_data()
+    {
+        QTest::addColumn<QString>("dbVersion");      // "<none>": no row 1
+        QTest::addColumn<QStringList>("missingColumns"); // e-mail columns the file lacks
+        QTest::addColumn<QString>("finalVersion");
+        QTest::addColumn<QString>("finalNumber");
+        QTest::addColumn<int>("dbErrorMessages");
+        QTest::addColumn<QString>("message");        // other message, or empty
+        QTest::addColumn<bool>("quits");
+
+        const QStringList none;
+        QTest::newRow("equal") << "4.1.0" << none << "4.1.0" << "410" << 0 << "" << false;
+        QTest::newRow("4.0.5 threshold") << "4.0.5" << none << "4.1.0" << "410" << 0 << "" << false;
+        QTest::newRow("4.0.6") << "4.0.6" << none << "4.1.0" << "410" << 0 << "" << false;
+        QTest::newRow("4.0.4 upgraded") << "4.0.4" << kEmailColumns << "4.1.0" << "410" << 0 << "" << false;
+        QTest::newRow("4.0.45 upgraded") << "4.0.45" << kEmailColumns << "4.1.0" << "410" << 0 << "" << false;
+        QTest::newRow("3.9 upgraded") << "3.9" << kEmailColumns << "4.1.0" << "410" << 0 << "" << false;
+        QTest::newRow("empty upgraded") << "" << kEmailColumns << "4.1.0" << "410" << 0 << "" << false;
+        QTest::newRow("4.09 stamped only") << "4.09" << none << "4.1.0" << "410" << 0 << "" << false;
+        QTest::newRow("a_email exists") << "4.0.4"
+                                        << QStringList{"a_betrieb.b_email", "a_gesuch.b_email", "a_personen.p_email"}
+                                        << "4.1.0" << "410" << 1 << "" << false;
+        QTest::newRow("4.1.1 newer") << "4.1.1" << none << "4.1.1" << "0" << 0
+                                     << "Programmversion 4.1.0 stimmt  nicht mit DB-Version 4.1.1 überein. Programm TALVO bitte aktualisieren."
+                                     << true;
+        QTest::newRow("4.10.0 newer") << "4.10.0" << none << "4.10.0" << "0" << 0
+                                      << "Programmversion 4.1.0 stimmt  nicht mit DB-Version 4.10.0 überein. Programm TALVO bitte aktualisieren."
+                                      << true;
+        QTest::newRow("no version row") << "<none>" << none << "" << "" << 0 << kNotFound << true;
+    }
+
+    void versionCheck()
+    {
+        QFETCH(QString, dbVersion);
+        QFETCH(QStringList, missingColumns);
+        QFETCH(QString, finalVersion);
+        QFETCH(QString, finalNumber);
+        QFETCH(int, dbErrorMessages);
+        QFETCH(QString, message);
+        QFETCH(bool, quits);
+
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        if (dbVersion == QLatin1String("<none>"))
+            QVERIFY(file.exec(QStringLiteral("DELETE FROM a_ini WHERE id = 1")));
+        else
+            QVERIFY(file.exec(QStringLiteral("UPDATE a_ini SET txt_val_d = '%1', num_val = 0 WHERE id = 1").arg(dbVersion)));
+        for (const QString &column : missingColumns) {
+            const QStringList parts = column.split(QLatin1Char('.'));
+            QVERIFY(file.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(parts[0], parts[1])));
+        }
+        const bool equal = dbVersion == QLatin1String("4.1.0");
+        if (equal) // an equal version leaves the row as it is
+            QVERIFY(file.exec(QStringLiteral("UPDATE a_ini SET num_val = 7 WHERE id = 1")));
+
+        testing::RecordingMessages messages;
+        App &app = *AppInstance();
+        app.gGesId = QStringLiteral("stale");
+        testing::startWith(app, file.path());
+
+        QCOMPARE(app.quitRequested(), quits);
+        const QStringList dbErrors = messages.shown.filter(QStringLiteral("Datenbankfehler:"));
+        QCOMPARE(dbErrors.size(), dbErrorMessages);
+        for (const QString &shown : dbErrors)
+            QVERIFY2(shown.startsWith(QStringLiteral("Datenbankfehler:duplicate column name")), qPrintable(shown));
+        QStringList others = messages.shown;
+        for (const QString &shown : dbErrors)
+            others.removeOne(shown);
+        QCOMPARE(others, message.isEmpty() ? QStringList() : QStringList{message});
+
+        if (dbVersion != QLatin1String("<none>")) {
+            QCOMPARE(file.queryText(QStringLiteral("SELECT txt_val_d FROM a_ini WHERE id = 1")), finalVersion);
+            QCOMPARE(file.queryText(QStringLiteral("SELECT num_val FROM a_ini WHERE id = 1")),
+                     equal ? QStringLiteral("7") : finalNumber);
+        }
+        const bool upgraded = !quits && dbVersion < QLatin1String("4.0.5");
+        for (const QString &column : kEmailColumns) {
+            const bool expected = upgraded || !missingColumns.contains(column);
+            QVERIFY2(hasColumn(file, column) == expected, qPrintable(column));
+        }
+        QVERIFY(app.mDB);
+        QVERIFY(!app.mDB->inTransaction());
+        if (!quits) {
+            QCOMPARE(app.mLang, QStringLiteral("I"));
+            QCOMPARE(app.gProgVersionTxt, QStringLiteral("4.1.0"));
+            QVERIFY(app.gGesId.isEmpty());
+            QVERIFY(app.gPrsId.isEmpty() && app.gPrsNr.isEmpty() && app.gGesStatus.isEmpty());
+            QVERIFY(app.gGdGesuchType.isEmpty() && app.gNewestVersionTxt.isEmpty());
+        }
+    }
+
+    void missingDatabaseFileEndsWithoutCreatingOne()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("talvo.sqlite"));
+        testing::RecordingMessages messages;
+        App &app = *AppInstance();
+        testing::startWith(app, path);
+        QVERIFY(app.quitRequested());
+        QVERIFY(!app.mDB);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].startsWith(QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:")));
+        QVERIFY(messages.shown[0].contains(path));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void unreadableDatabaseFileEndsAndStaysUnchanged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("talvo.sqlite"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is a letter, not a database");
+        file.close();
+        testing::RecordingMessages messages;
+        App &app = *AppInstance();
+        testing::startWith(app, path);
+        QVERIFY(app.quitRequested());
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].startsWith(QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:")));
+        QVERIFY(messages.shown[0].contains(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("this is a letter, not a database"));
+    }
+
+    void appInstanceIsTheOneApplicationObject()
+    {
+        QVERIFY(AppInstance());
+        QCOMPARE(AppInstance(), qobject_cast<App *>(QCoreApplication::instance()));
+        QCOMPARE(AppInstance(), AppInstance());
+    }
+};
+
+TALVO_TEST_MAIN(StartupTest)
 #include "test_startup.moc"
