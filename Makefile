@@ -1,5 +1,6 @@
 # make run   - installs what is missing, builds and starts the program
 # make test  - installs what is missing, builds and runs every test headless
+# make bench - the benchmarks (not part of make test)
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
@@ -29,10 +30,10 @@ run: build
 	$(BUILD)/bin/talvo
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE bench
 
 bench: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -C bench -L bench --output-on-failure
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -L bench --output-on-failure -V
 
 clean:
 	rm -rf $(BUILD)
