@@ -73,6 +73,10 @@ public:
     // for a masked field in which nothing was typed, else QLineEdit::text().
     static QString fieldText(const QLineEdit *field);
 
+    // The radio buttons of one parent form one exclusive QButtonGroup, which
+    // cannot switch its last button off; this does (and raises no Action).
+    static void switchOff(QRadioButton *button);
+
     // Construction steps, run once by the constructor in this order.
     void Layout();
     void CreateControls();
