@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -308,6 +309,8 @@ private slots:
     void fieldsRefuseTooLongInput();
     void closePathsAskOnce_data();
     void closePathsAskOnce();
+    void modalRunEndsThroughTheQuestion();
+    void switchOffLeavesTheGroupEmpty();
 
 private:
     std::unique_ptr<testing::TempDatabase> mDatabase;
@@ -697,6 +700,44 @@ void TestApplicantLayout::closePathsAskOnce()
     QCOMPARE(window.closeQuestions, 1);
     QCOMPARE(window.isVisible(), keepOpen);
     QCOMPARE(finished.size(), keepOpen ? 0 : 1);
+}
+
+// The list window runs the window with exec(); its close box ends the run
+// only once the question lets it.
+void TestApplicantLayout::modalRunEndsThroughTheQuestion()
+{
+    LaidOutWindow window;
+    window.keepOpen = true;
+    int attempts = 0;
+    std::function<void()> tryClose = [&] {
+        ++attempts;
+        window.keepOpen = attempts < 2; // the first close is refused
+        window.close();
+        if (window.isVisible())
+            QTimer::singleShot(0, &window, tryClose);
+    };
+    QTimer::singleShot(0, &window, tryClose);
+    QCOMPARE(window.exec(), int(QDialog::Rejected));
+    QCOMPARE(attempts, 2);
+    QCOMPARE(window.closeQuestions, 2);
+}
+
+void TestApplicantLayout::switchOffLeavesTheGroupEmpty()
+{
+    LaidOutWindow window;
+    QStringList handlers;
+    window.rbStelleSaisonA1()->setChecked(true);
+    connect(&window, &frmGesDetail::handlerCalled, this,
+            [&](const QString &handler, QWidget *) { handlers << handler; });
+    frmGesDetail::switchOff(window.rbStelleSaisonA1());
+    QVERIFY(!window.rbStelleSaisonA1()->isChecked());
+    QVERIFY(!window.rbStelleJahrA1()->isChecked());
+    QVERIFY(!window.rbStelleSchuelerA1()->isChecked());
+    QVERIFY(handlers.isEmpty());
+    // The group still excludes afterwards.
+    window.rbStelleJahrA1()->setChecked(true);
+    window.rbStelleSchuelerA1()->setChecked(true);
+    QVERIFY(!window.rbStelleJahrA1()->isChecked());
 }
 
 TALVO_TEST_MAIN(TestApplicantLayout)

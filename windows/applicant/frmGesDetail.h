@@ -27,6 +27,15 @@
 //
 // Closing: Escape, the close box, close() and reject() all ask
 // Event_CancelClose first; it returns true to keep the window open.
+//
+// Notes for the code that drives the controls:
+// - Label colours are the labels' palette colour QPalette::WindowText
+//   (black 000000 at creation).
+// - The radio buttons of one parent form one exclusive QButtonGroup
+//   (rbVorstrafeJa/Nein; rbLohnProH/Mt; rbStelleSaisonA1/JahrA1/SchuelerA1);
+//   switchOff() switches a button off, which the group alone refuses.
+// - Adding entries to an empty QComboBox selects the first one (and raises
+//   Change); setCurrentIndex(-1) afterwards leaves the box without a choice.
 
 #include <QDialog>
 #include <QString>
