@@ -94,7 +94,9 @@ public:
     void _CreateControls2();
     void _CreateControls3();
 
-    // Control accessors, in the order the controls are created.
+    // Control accessors, in the order the controls are created. Each looks
+    // its control up by name; none found, or one of another kind, throws
+    // std::logic_error.
     QPushButton *pbSave() const;
     QPushButton *pbDelete() const;
     QPushButton *pbPrint() const;
