@@ -341,6 +341,11 @@ void frmGesAuswahl::fctLoadData()
     }
 }
 
+QString frmGesAuswahl::searchSql()
+{
+    return kSearchSql;
+}
+
 int frmGesAuswahl::selectedRow() const
 {
     const QModelIndexList rows = tblGesuche()->selectionModel()->selectedRows();

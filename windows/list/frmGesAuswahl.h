@@ -61,6 +61,9 @@ public:
     void fctNew();
     void fctCopy();
 
+    // The search statement; its two parameters take the surname pattern.
+    static QString searchSql();
+
     // The selected row of the list, -1 when none is.
     int selectedRow() const;
     QString cellText(int row, int cellNumber) const;
