@@ -14,14 +14,24 @@ namespace {
 
 HttpsClient *gClient = nullptr;
 
-// One access manager for the program, owned by the application object so
-// that it goes before the application does.
+QPointer<QNetworkAccessManager> gManager;
+
+// Closes the connections while the application object still exists; the
+// network thread's clean-up needs it.
+void releaseAccessManager()
+{
+    delete gManager.data();
+}
+
+// One access manager for the program, released when the application object
+// goes.
 QNetworkAccessManager *accessManager()
 {
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return manager;
+    if (!gManager) {
+        gManager = new QNetworkAccessManager(QCoreApplication::instance());
+        qAddPostRoutine(releaseAccessManager);
+    }
+    return gManager;
 }
 
 // An HTTP answer came in: no error, or one that only reflects an HTTP error
@@ -43,7 +53,7 @@ struct Transfer {
     // Takes what has arrived, never more than one byte beyond the limit.
     void take(QNetworkReply *reply, qint64 maxBytes)
     {
-        if (tooLarge)
+        if (tooLarge || !reply->isOpen())
             return;
         body += reply->read(maxBytes + 1 - body.size());
         if (body.size() > maxBytes) {
