@@ -1,7 +1,6 @@
 #include "core/App.h"
 #include "core/MainMenuBar.h"
-
-#include <QMainWindow>
+#include "windows/list/frmGesAuswahl.h"
 
 int main(int argc, char **argv)
 {
@@ -12,12 +11,8 @@ int main(int argc, char **argv)
     if (app.quitRequested())
         return app.requestedExitCode();
 
-    // Stands in for the list window until it exists.
-    auto *window = new QMainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("  TALVO  -   V") + app.gProgVersionTxt);
-    window->setMenuBar(app.mainMenuBar());
-    window->resize(800, 600);
-    window->show();
+    // The main window; closing it (Exit) ends the program.
+    frmGesAuswahl window;
+    window.show();
     return app.exec();
 }

@@ -1,0 +1,601 @@
+#include "frmGesAuswahl.h"
+
+#include "ControlBlock.h"
+#include "EditWindows.h"
+#include "GesucheModel.h"
+#include "ListSettings.h"
+#include "ModalDialogs.h"
+#include "UpdateInfo.h"
+#include "frmGesType.h"
+
+#include "core/App.h"
+#include "core/MainMenuBar.h"
+#include "platform/Browser.h"
+#include "platform/HttpsClient.h"
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+namespace {
+
+using controls::ControlBlock;
+using controls::FontSpec;
+
+const FontSpec kArial12{QStringLiteral("Arial"), 12};
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+// name, left, top, width, height, caption, font, visible, enabled, tab index,
+// default button, text colour, background colour
+const ControlBlock kPushButton1{"PushButton1", 819, 438, 80, 22, QStringLiteral("Pfad"), kArial12, false, false, 1};
+const ControlBlock kTblGesuche{"tblGesuche", 20, 96, 1071, 329, QString(), kArial12, true, true, 4};
+const ControlBlock kPbNew{"pbNew", 20, 438, 70, 22, QStringLiteral("Neu"), kArial12, true, false, 5};
+const ControlBlock kPbUpdate{"pbUpdate", 122, 438, 80, 22, QStringLiteral("Bearbeiten"), kArial12, true, false, 6};
+const ControlBlock kPbCopy{"pbCopy", 233, 438, 80, 22, QStringLiteral("Kopieren"), kArial12, true, false, 7};
+const ControlBlock kPbPrint{"pbPrint", 701, 438, 80, 22, QStringLiteral("Drucken"), kArial12, true, false, 11};
+const ControlBlock kGbSearch{"gbSearch", 20, 20, 511, 64, QStringLiteral("Suchen"), kArial12, true, true, 1};
+const ControlBlock kPbSearch{"pbSearch", 428, 45, 80, 22, QStringLiteral("Suchen"), kArial12, true, true, 3, true};
+const ControlBlock kLblName{"lbl_name", 58, 44, 69, 20, QStringLiteral("Name "), kArial12, true, true, 1, false, kBlack};
+const ControlBlock kFldName{"fld_name", 139, 45, 249, 22, QString(), kArial12, true, true, 2, false, kBlack, kWhite};
+const ControlBlock kPbExit{"pbExit", 1011, 438, 80, 22, QStringLiteral("Beenden"), kArial12, true, true, 9};
+const ControlBlock kCurrentAction{"CurrentAction", 565, 21, 434, 20, QString(), FontSpec{QString(), 10, true},
+                                  true, true, 14, false, QColor(0x80, 0x80, 0x80)};
+const ControlBlock kStatus{"Status", 615, 54, 256, 20, QString(), FontSpec{}, true, true, 15, false,
+                           QColor(0x00, 0x80, 0x00)};
+const ControlBlock kPushCheckUpd{"PushCheckUpd", 911, 53, 80, 22, QStringLiteral("Check"), kArial12, false, false, 17};
+const ControlBlock kPbHelp{"pbHelp", 578, 438, 80, 22, QStringLiteral("Hilfe"), kArial12, true, true, 8, true};
+
+const QString kGermanHeadings = QStringLiteral("Name\tVorname\tGeburtsdatum\tGesuch\tBewilligung\tDatum von\tDatum bis");
+const int kColumnPercent[GesucheModel::kShownColumns] = {20, 12, 13, 8, 32, 8, 8};
+
+const QString kSearchSql = QStringLiteral(
+    "SELECT ges_id, 0 as prs_id, a_name, a_vname, a_geb_datum, a_art, a_bewtyp, a_dauer_von, a_dauer_bis, "
+    "a_bew_andere FROM a_gesuch WHERE a_name LIKE ? UNION ALL SELECT a.ges_id, prs_id, p_name as a_name, "
+    "p_vname as a_vname, p_geb_datum as a_geb_datum, a_art, a_bewtyp, a_dauer_von, a_dauer_bis, a_bew_andere "
+    "FROM a_gesuch a, a_personen p WHERE p.ges_id = a.ges_id and p_name LIKE ? ORDER BY 3, 4, 1 DESC");
+
+const QColor kUpdateNoticeColour(0xFF, 0x80, 0x40);
+
+bool isApplicantType(const QString &type)
+{
+    return type == QLatin1String("A1") || type == QLatin1String("B1");
+}
+
+bool isFamilyType(const QString &type)
+{
+    return type == QLatin1String("A2") || type == QLatin1String("B2");
+}
+
+void setTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
+} // namespace
+
+frmGesAuswahl::frmGesAuswahl(QWidget *parent) : QMainWindow(parent)
+{
+    Layout();
+    CreateControls();
+    Event_Open();
+}
+
+frmGesAuswahl::~frmGesAuswahl()
+{
+    // The menu bar is the application's one instance: hand it back rather
+    // than let it go with this window.
+    QWidget *bar = menuWidget();
+    if (bar && bar == AppInstance()->mainMenuBar())
+        bar->setParent(nullptr);
+}
+
+void frmGesAuswahl::Layout()
+{
+    setObjectName(QStringLiteral("frmGesAuswahl"));
+    setWindowTitle(QStringLiteral("  TALVO "));
+    // A title bar without close, minimise or maximise box: Exit and the
+    // menu's quit item end the program.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    mContent = new QWidget(this);
+    mContent->setObjectName(QStringLiteral("content"));
+    mContent->setFixedSize(1118, 480);
+    setCentralWidget(mContent);
+
+    if (MainMenuBar *bar = AppInstance()->mainMenuBar())
+        setMenuBar(bar);
+
+    // Not resizable: the window keeps the size of its content and menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (QScreen *primary = screen())
+        move(primary->availableGeometry().center() - rect().center());
+}
+
+void frmGesAuswahl::CreateControls()
+{
+    _CreateControls0();
+}
+
+void frmGesAuswahl::_CreateControls0()
+{
+    QWidget *w = mContent;
+
+    mPushButton1 = new QPushButton(w);
+    controls::apply(mPushButton1, w, kPushButton1);
+    connect(mPushButton1, &QPushButton::clicked, this, &frmGesAuswahl::PushButton1_Action);
+
+    mTblGesuche = new QTableView(w);
+    controls::apply(mTblGesuche, w, kTblGesuche);
+    mModel = new GesucheModel(mTblGesuche);
+    mModel->setHeadings(kGermanHeadings.split(QLatin1Char('\t')));
+    mTblGesuche->setModel(mModel);
+    mTblGesuche->setSelectionMode(QAbstractItemView::SingleSelection);
+    mTblGesuche->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mTblGesuche->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mTblGesuche->setShowGrid(true);
+    mTblGesuche->setWordWrap(false);
+    mTblGesuche->setSortingEnabled(false);
+    mTblGesuche->setDragEnabled(false);
+    mTblGesuche->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mTblGesuche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mTblGesuche->verticalHeader()->hide();
+    // Fixed row heights keep a list of tens of thousands of rows quick.
+    mTblGesuche->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mTblGesuche->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mTblGesuche->horizontalHeader()->setStretchLastSection(false);
+    mTblGesuche->horizontalHeader()->setSectionsMovable(false);
+    mTblGesuche->horizontalHeader()->setSectionsClickable(false);
+    mTblGesuche->horizontalHeader()->setHighlightSections(false);
+    mTblGesuche->viewport()->installEventFilter(this);
+    setColumnWidths();
+
+    mPbNew = new QPushButton(w);
+    controls::apply(mPbNew, w, kPbNew);
+    connect(mPbNew, &QPushButton::clicked, this, &frmGesAuswahl::pbNew_Action);
+
+    mPbUpdate = new QPushButton(w);
+    controls::apply(mPbUpdate, w, kPbUpdate);
+    connect(mPbUpdate, &QPushButton::clicked, this, &frmGesAuswahl::pbUpdate_Action);
+
+    mPbCopy = new QPushButton(w);
+    controls::apply(mPbCopy, w, kPbCopy);
+    connect(mPbCopy, &QPushButton::clicked, this, &frmGesAuswahl::pbCopy_Action);
+
+    mPbPrint = new QPushButton(w);
+    controls::apply(mPbPrint, w, kPbPrint);
+    connect(mPbPrint, &QPushButton::clicked, this, &frmGesAuswahl::pbPrint_Action);
+
+    mGbSearch = new QGroupBox(w);
+    controls::apply(mGbSearch, w, kGbSearch);
+
+    mPbSearch = new QPushButton(mGbSearch);
+    controls::apply(mPbSearch, w, kPbSearch);
+    connect(mPbSearch, &QPushButton::clicked, this, &frmGesAuswahl::pbSearch_Action);
+
+    mLblName = new QLabel(mGbSearch);
+    controls::apply(mLblName, w, kLblName);
+
+    mFldName = new QLineEdit(mGbSearch);
+    controls::apply(mFldName, w, kFldName);
+    // Search and Help are both declared default buttons; in the search
+    // field Return means Search.
+    connect(mFldName, &QLineEdit::returnPressed, mPbSearch, &QPushButton::click);
+
+    mPbExit = new QPushButton(w);
+    controls::apply(mPbExit, w, kPbExit);
+    connect(mPbExit, &QPushButton::clicked, this, &frmGesAuswahl::pbExit_Action);
+
+    mCurrentAction = new QLabel(w);
+    controls::apply(mCurrentAction, w, kCurrentAction);
+
+    mStatus = new QLabel(w);
+    controls::apply(mStatus, w, kStatus);
+
+    mPushCheckUpd = new QPushButton(w);
+    controls::apply(mPushCheckUpd, w, kPushCheckUpd);
+
+    mPbHelp = new QPushButton(w);
+    controls::apply(mPbHelp, w, kPbHelp);
+    connect(mPbHelp, &QPushButton::clicked, this, &frmGesAuswahl::pbHelp_Action);
+
+    controls::applyTabOrder(w, {{mPushButton1, kPushButton1.tabIndex},
+                                {mTblGesuche, kTblGesuche.tabIndex},
+                                {mPbNew, kPbNew.tabIndex},
+                                {mPbUpdate, kPbUpdate.tabIndex},
+                                {mPbCopy, kPbCopy.tabIndex},
+                                {mPbPrint, kPbPrint.tabIndex},
+                                {mGbSearch, kGbSearch.tabIndex},
+                                {mPbSearch, kPbSearch.tabIndex},
+                                {mLblName, kLblName.tabIndex},
+                                {mFldName, kFldName.tabIndex},
+                                {mPbExit, kPbExit.tabIndex},
+                                {mCurrentAction, kCurrentAction.tabIndex},
+                                {mStatus, kStatus.tabIndex},
+                                {mPushCheckUpd, kPushCheckUpd.tabIndex},
+                                {mPbHelp, kPbHelp.tabIndex}});
+}
+
+void frmGesAuswahl::fctSetLblText(const QString &language)
+{
+    if (language != QLatin1String("I"))
+        return;
+    mModel->setHeadings({QStringLiteral("Cognome(i)"), QStringLiteral("Nome(i)"), QStringLiteral("Data di nascità"),
+                         QStringLiteral("Domanda"), QStringLiteral("Permesso"), QStringLiteral("Durata dal"),
+                         QStringLiteral("Durata al")});
+    pbSearch()->setText(QStringLiteral("Cerca"));
+    pbNew()->setText(QStringLiteral("Nuovo"));
+    pbUpdate()->setText(QStringLiteral("Apri"));
+    pbCopy()->setText(QStringLiteral("Copia"));
+    pbExit()->setText(QStringLiteral("Chiudi"));
+    pbHelp()->setText(QStringLiteral("Aiuto"));
+    gbSearch()->setTitle(QStringLiteral("Cerca"));
+    lbl_name()->setText(QStringLiteral("Nome(i)"));
+}
+
+// ---------------------------------------------------------------- opening
+
+void frmGesAuswahl::Event_Open()
+{
+    App *app = AppInstance();
+    setWindowTitle(QStringLiteral("  TALVO  -   V") + app->gProgVersionTxt);
+    sendUpdateRequest();
+    fctSetLblText(app->mLang);
+    if (app->mDB) {
+        pbUpdate()->setEnabled(false);
+        pbNew()->setEnabled(true);
+        pbPrint()->setVisible(false);
+        pbCopy()->setEnabled(false);
+    }
+}
+
+// ---------------------------------------------------------------- search
+
+void frmGesAuswahl::fctLoadData()
+{
+    App *app = AppInstance();
+    mModel->clear();
+    setColumnWidths();
+
+    if (!app->mDB) {
+        app->DBError();
+        return;
+    }
+    db::PreparedStatementPtr statement = app->mDB->prepare(kSearchSql);
+    if (!statement) {
+        app->DBError();
+        return;
+    }
+    // The typed text is the beginning of the surname; "%" and "_" in it act
+    // as wildcards.
+    const QString pattern = fld_name()->text() + QLatin1Char('%');
+    statement->bind(1, pattern);
+    statement->bind(2, pattern);
+    db::RecordSetPtr result = statement->select();
+    if (app->DBError())
+        return;
+
+    const QString familyText = app->mLang == QLatin1String("D") ? QStringLiteral("Familiennachzug")
+                                                                : QStringLiteral("ricongiungimento familiare");
+    QVector<GesuchRow> rows;
+    rows.reserve(result->rowCount());
+    int selected = -1;
+    for (; result->hasRow(); result->moveNext()) {
+        const QString art = result->field(QStringLiteral("a_art"));
+        QString permit; // a row of an unknown form type has none
+        if (isApplicantType(art)) {
+            permit = app->fctGetBewTypeLongTxt(result->field(QStringLiteral("a_bewtyp")));
+            if (art == QLatin1String("B1") && permit.isEmpty())
+                permit = result->field(QStringLiteral("a_bew_andere"));
+        } else if (isFamilyType(art)) {
+            permit = familyText;
+        }
+        GesuchRow row;
+        row.cells = {result->field(QStringLiteral("a_name")),
+                     result->field(QStringLiteral("a_vname")),
+                     result->field(QStringLiteral("a_geb_datum")),
+                     art,
+                     permit,
+                     result->field(QStringLiteral("a_dauer_von")),
+                     result->field(QStringLiteral("a_dauer_bis")),
+                     result->field(QStringLiteral("ges_id")),
+                     result->field(QStringLiteral("prs_id"))};
+        if (row.cells[GesucheModel::GesId] == app->gGesId && row.cells[GesucheModel::PrsId] == app->gPrsId)
+            selected = int(rows.size());
+        rows.append(std::move(row));
+    }
+    result.reset();
+
+    const int count = int(rows.size());
+    mModel->setRows(std::move(rows));
+    setColumnWidths();
+
+    if (count > 0) {
+        if (app->gGesId.isEmpty())
+            selected = 0;
+        if (selected >= 0)
+            selectListRow(selected);
+        pbUpdate()->setEnabled(true);
+        pbNew()->setEnabled(true);
+        pbHelp()->setEnabled(true);
+        pbPrint()->setEnabled(true);
+        pbCopy()->setEnabled(true);
+    } else {
+        pbUpdate()->setEnabled(false);
+        pbNew()->setEnabled(true);
+        pbHelp()->setEnabled(true);
+        pbPrint()->setEnabled(false);
+        pbCopy()->setEnabled(false);
+    }
+}
+
+QString frmGesAuswahl::searchSql()
+{
+    return kSearchSql;
+}
+
+int frmGesAuswahl::selectedRow() const
+{
+    const QModelIndexList rows = tblGesuche()->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+QString frmGesAuswahl::cellText(int row, int cellNumber) const
+{
+    return mModel->cell(row, cellNumber);
+}
+
+void frmGesAuswahl::selectListRow(int row)
+{
+    tblGesuche()->selectRow(row);
+    tblGesuche()->scrollTo(mModel->index(row, 0));
+}
+
+void frmGesAuswahl::setColumnWidths()
+{
+    // The widths are shares of the list's width; together they come to 101
+    // parts of 100, so the last column runs a little past the edge.
+    const int width = tblGesuche()->viewport()->width();
+    for (int column = 0; column < GesucheModel::kShownColumns; ++column)
+        tblGesuche()->horizontalHeader()->resizeSection(column, width * kColumnPercent[column] / 100);
+}
+
+bool frmGesAuswahl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tblGesuche()->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            pbUpdate_Action(); // a double click is Edit, also where there is no row
+            return true;
+        }
+        if (event->type() == QEvent::Resize)
+            setColumnWidths();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void frmGesAuswahl::PushButton1_Action()
+{
+    platform::messages().showMessage(QDir(QString()).absolutePath());
+    platform::messages().showMessage(platform::programFolder());
+}
+
+void frmGesAuswahl::pbSearch_Action()
+{
+    fctLoadData();
+}
+
+void frmGesAuswahl::pbUpdate_Action()
+{
+    AppInstance()->gGesStatus = QStringLiteral("Update");
+    fctEdit();
+}
+
+void frmGesAuswahl::pbNew_Action()
+{
+    AppInstance()->gGesStatus = QStringLiteral("New");
+    fctNew();
+}
+
+void frmGesAuswahl::pbCopy_Action()
+{
+    AppInstance()->gGesStatus = QStringLiteral("Copy");
+    fctCopy();
+}
+
+void frmGesAuswahl::pbPrint_Action()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const QString gesId = cellText(row, GesucheModel::GesId);
+    const QString type = cellText(row, GesucheModel::Art);
+    App *app = AppInstance();
+    // The edit windows print in Italian; here only the German forms.
+    if (app->mLang == QLatin1String("I"))
+        return;
+    if (type == QLatin1String("A1"))
+        app->fctPrint_D_A1(gesId);
+    else if (type == QLatin1String("A2"))
+        app->fctPrint_D_A2(gesId);
+    else if (type == QLatin1String("B1"))
+        app->fctPrint_D_B1(gesId);
+    else if (type == QLatin1String("B2"))
+        app->fctPrint_D_B2(gesId);
+}
+
+void frmGesAuswahl::pbHelp_Action()
+{
+    platform::browser().openUrl(QUrl(listsettings::helpUrl(AppInstance()->mLang)));
+}
+
+void frmGesAuswahl::pbExit_Action()
+{
+    close();
+}
+
+// ---------------------------------------------------------------- New, Edit and Copy
+
+void frmGesAuswahl::showMissingSelection()
+{
+    if (AppInstance()->mLang == QLatin1String("D"))
+        platform::messages().showMessage(QStringLiteral("Sie müssen ein Gesuch in der Liste markieren."));
+    else
+        platform::messages().showMessage(QStringLiteral("Dovete segnare una domanda nell'elenco."));
+}
+
+void frmGesAuswahl::fctEdit()
+{
+    App *app = AppInstance();
+    const int row = selectedRow();
+    if (row == -1) {
+        app->gGdGesuchType.clear();
+        showMissingSelection();
+        return;
+    }
+    app->gGdGesuchType = cellText(row, GesucheModel::Art);
+    app->gGesId = cellText(row, GesucheModel::GesId);
+    app->gPrsId = cellText(row, GesucheModel::PrsId);
+
+    // Copies: the edit window may change the shared values while it is open.
+    const QString type = app->gGdGesuchType;
+    const QString gesId = app->gGesId;
+    const QString prsId = app->gPrsId;
+    if (isApplicantType(type)) {
+        editWindows().editApplicant(this, gesId, prsId, QStringLiteral("Update"));
+    } else if (isFamilyType(type)) {
+        if (!editWindows().editFamily(this, gesId, prsId, QStringLiteral("Update"))) {
+            app->gGdGesuchType.clear();
+            return;
+        }
+    } else {
+        return;
+    }
+    fctLoadData();
+    app->gGdGesuchType.clear();
+}
+
+void frmGesAuswahl::fctNew()
+{
+    App *app = AppInstance();
+    app->gGdGesuchType.clear();
+    {
+        frmGesType dialog(this);
+        modal::runModal(dialog);
+    }
+    const QString type = app->gGdGesuchType;
+    if (isApplicantType(type)) {
+        app->gGesId.clear();
+        app->gPrsId.clear();
+        editWindows().editApplicant(this, QString(), QStringLiteral("0"), QStringLiteral("New"));
+    } else if (isFamilyType(type)) {
+        app->gGesId.clear();
+        app->gPrsId.clear();
+        editWindows().newFamily(this, QString());
+    } else {
+        return;
+    }
+    app->gGdGesuchType.clear();
+    // A saving edit window leaves the new application's id here.
+    if (!app->gGesId.isEmpty())
+        fctLoadData();
+}
+
+void frmGesAuswahl::fctCopy()
+{
+    App *app = AppInstance();
+    const int row = selectedRow();
+    if (row == -1) {
+        app->gGdGesuchType.clear();
+        showMissingSelection();
+        return;
+    }
+    const QString gesId = cellText(row, GesucheModel::GesId);
+    const QString prsId = cellText(row, GesucheModel::PrsId);
+    app->gGdGesuchType = cellText(row, GesucheModel::Art);
+    {
+        frmGesType dialog(this);
+        modal::runModal(dialog);
+    }
+    const QString target = app->gGdGesuchType;
+    app->gGesId = gesId;
+    app->gPrsId = prsId;
+
+    if (isApplicantType(target)) {
+        editWindows().editApplicant(this, gesId, prsId, QStringLiteral("Copy"));
+    } else if (isFamilyType(target)) {
+        if (!editWindows().editFamily(this, gesId, prsId, QStringLiteral("Copy"))) {
+            app->gGdGesuchType.clear();
+            return;
+        }
+    } else {
+        return;
+    }
+    fctLoadData();
+    app->gGdGesuchType.clear();
+}
+
+// ---------------------------------------------------------------- update check
+
+void frmGesAuswahl::sendUpdateRequest()
+{
+    const QUrl address = update::updateInfoAddress(listsettings::updateServerUrl());
+    if (address.isEmpty())
+        return; // no update server set
+    platform::HttpsRequest request;
+    request.url = address;
+    request.contentType = QByteArrayLiteral("application/json; charset=utf-8");
+    request.maxBytes = listsettings::kMaxUpdateInfoBytes;
+    request.timeoutMs = listsettings::updateTimeoutMs();
+    // A failed request shows nothing and is not repeated.
+    platform::https().get(request, this, [this](const platform::HttpsAnswer &answer) {
+        if (answer.received)
+            TCPSocket1_PageReceived(answer.body);
+    });
+    SocketMode = 0;
+}
+
+void frmGesAuswahl::TCPSocket1_PageReceived(const QByteArray &content)
+{
+    if (SocketMode != 0)
+        return;
+    const std::optional<update::UpdateInfo> info = update::readUpdateInfo(content);
+    if (!info)
+        return; // not update information: ignored
+    App *app = AppInstance();
+    UpdateInfo = info->object;
+    BaseAddress = info->baseUrl;
+    app->gNewestVersionTxt = info->version;
+    if (!update::isNewer(app->gNewestVersionTxt, app->gProgVersionTxt))
+        return;
+
+    const bool italian = app->mLang == QLatin1String("I");
+    const QString notice = italian ? QStringLiteral("Versione più recente (") + app->gNewestVersionTxt
+                                         + QStringLiteral(") disponibile.")
+                                   : QStringLiteral("Eine neuere Version (") + app->gNewestVersionTxt
+                                         + QStringLiteral(") ist verfügbar.");
+    const QString explanation = italian ? QStringLiteral("Si prega di scaricare.") : QStringLiteral("Bitte herunterladen.");
+    const QString download = italian ? QStringLiteral("Scaricare") : QStringLiteral("Herunterladen");
+    const QString later = italian ? QStringLiteral("Più tardi") : QStringLiteral("Später");
+
+    Status()->setText(notice);
+    setTextColour(Status(), kUpdateNoticeColour);
+    const QString address = BaseAddress;
+    const int pressed =
+        platform::messages().askWithButtons(notice, explanation, platform::DialogIcon::Warning, {download, later});
+    if (pressed == 0)
+        platform::browser().openUrl(QUrl(address, QUrl::StrictMode));
+}
