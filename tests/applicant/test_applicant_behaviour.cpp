@@ -100,6 +100,7 @@ private slots:
     void loadEncodings_data();
     void loadEncodings();
     void loadTitleCasesFirstFieldOnly();
+    void loadClearsChosenRadioButtons();
     void failedLoadClosesTheWindow();
 
     void closeQuestion_data();
@@ -633,11 +634,9 @@ void TestApplicantBehaviour::mandatoryMarks()
     } else if (emptied.startsWith(QLatin1String("cb"))) {
         w->findChild<QComboBox *>(emptied)->setEditText(QString());
     } else if (emptied == QLatin1String("rbVorstrafe")) {
-        w->rbVorstrafeNein()->setAutoExclusive(false);
-        w->rbVorstrafeNein()->setChecked(false);
+        frmGesDetail::switchOff(w->rbVorstrafeNein());
     } else if (emptied == QLatin1String("rbStelle")) {
-        w->rbStelleJahrA1()->setAutoExclusive(false);
-        w->rbStelleJahrA1()->setChecked(false);
+        frmGesDetail::switchOff(w->rbStelleJahrA1());
     }
     app().gGesStatus = QStringLiteral("New"); // the check does not look at the mode
     w->fctCheckData();
@@ -823,6 +822,29 @@ void TestApplicantBehaviour::loadTitleCasesFirstFieldOnly()
     QCOMPARE(w->fld_a_staat()->text(), QStringLiteral("Svizzera"));
     QCOMPARE(w->fld_a_name()->text(), QStringLiteral("de luca"));
     QVERIFY(!w->hasUnsavedChanges());
+}
+
+void TestApplicantBehaviour::loadClearsChosenRadioButtons()
+{
+    Session session;
+    storeApplication({{"ges_id", "8"}, {"a_art", "A1"}, {"a_vorstrafe", "?"}, {"b_stelle_j_s", ""}});
+    app().gGdGesuchType = QStringLiteral("A1");
+    app().gGesStatus = QStringLiteral("Update");
+    frmGesDetail w;
+    // Chosen before the load (which the list window never does): the load
+    // still leaves every button of an unanswered group off.
+    w.rbVorstrafeJa()->setChecked(true);
+    w.rbStelleSaisonA1()->setChecked(true);
+    w.rbLohnProMt()->setChecked(true);
+    w.fctEditGesuch(QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("Update"));
+    for (QRadioButton *radio : w.findChildren<QRadioButton *>())
+        QVERIFY2(!radio->isChecked(), qPrintable(radio->objectName()));
+    QVERIFY(isRed(w.lbl_a_vorstrafe()));
+    QVERIFY(isRed(w.lbl_b_stelle_saison_a1()));
+    // The groups still exclude: choosing one switches its sister off.
+    w.rbLohnProH()->setChecked(true);
+    w.rbLohnProMt()->setChecked(true);
+    QVERIFY(!w.rbLohnProH()->isChecked());
 }
 
 void TestApplicantBehaviour::failedLoadClosesTheWindow()

@@ -4,6 +4,7 @@
 
 #include "frmGesDetail.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,7 +39,7 @@ struct ControlSpec {
     int tabIndex;        // order among the children of the same parent
     int maxLength;       // 0: no limit of its own
     const char *inputMask;
-    int fontPointSize;
+    int fontSize;        // in pixels, the unit of the positions
     bool bold;
 };
 
@@ -276,10 +277,42 @@ private:
     std::function<void()> mOnFocusIn;
 };
 
+// A radio button that stays a stop of the Tab key while a sister button has
+// the focus: Qt makes an exclusive group one Tab stop, but here the Tab key
+// visits each button where its tab index puts it.
+class TabStopRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QRadioButton::focusInEvent(event);
+        if (QButtonGroup *sisters = group()) {
+            for (QAbstractButton *button : sisters->buttons())
+                button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus));
+        }
+    }
+};
+
+// The radio buttons of one parent form one exclusive group. An explicit
+// group, because Qt's own exclusivity would also take in the buttons of a
+// group box inside that parent.
+QButtonGroup *radioGroupOf(QWidget *parent)
+{
+    if (auto *group = parent->findChild<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly))
+        return group;
+    auto *group = new QButtonGroup(parent);
+    group->setExclusive(true);
+    return group;
+}
+
 QFont controlFont(const ControlSpec &spec)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(spec.fontPointSize);
+    // The declared sizes (12, and 10 for two buttons) are in the unit of
+    // the positions, pixels; the declared label widths are made for that.
+    font.setPixelSize(spec.fontSize);
     // Set explicitly so that the bold caption of a group box does not pass
     // on to the controls inside it.
     font.setBold(spec.bold);
@@ -326,9 +359,11 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
     }
     case Kind::CheckBox:
         return new QCheckBox(caption, parent);
-    case Kind::RadioButton:
-        // Radio buttons with the same parent exclude each other.
-        return new QRadioButton(caption, parent);
+    case Kind::RadioButton: {
+        auto *radio = new TabStopRadioButton(caption, parent);
+        radioGroupOf(parent)->addButton(radio);
+        return radio;
+    }
     case Kind::PushButton: {
         auto *button = new QPushButton(caption, parent);
         // Neither the default nor the cancel button: Return presses none.
@@ -361,6 +396,17 @@ frmGesDetail::frmGesDetail(QWidget *parent, bool runOpenEvent) : QDialog(parent)
 }
 
 frmGesDetail::~frmGesDetail() = default;
+
+void frmGesDetail::switchOff(QRadioButton *button)
+{
+    QButtonGroup *group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive)
+        group->setExclusive(false); // an exclusive group keeps one button on
+    button->setChecked(false);
+    if (exclusive)
+        group->setExclusive(true);
+}
 
 QString frmGesDetail::fieldText(const QLineEdit *field)
 {

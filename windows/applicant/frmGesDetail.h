@@ -27,6 +27,15 @@
 //
 // Closing: Escape, the close box, close() and reject() all ask
 // Event_CancelClose first; it returns true to keep the window open.
+//
+// Notes for the code that drives the controls:
+// - Label colours are the labels' palette colour QPalette::WindowText
+//   (black 000000 at creation).
+// - The radio buttons of one parent form one exclusive QButtonGroup
+//   (rbVorstrafeJa/Nein; rbLohnProH/Mt; rbStelleSaisonA1/JahrA1/SchuelerA1);
+//   switchOff() switches a button off, which the group alone refuses.
+// - Adding entries to an empty QComboBox selects the first one (and raises
+//   Change); setCurrentIndex(-1) afterwards leaves the box without a choice.
 
 #include <QDialog>
 #include <QList>
@@ -80,6 +89,10 @@ public:
     // for a masked field in which nothing was typed, else QLineEdit::text().
     static QString fieldText(const QLineEdit *field);
 
+    // The radio buttons of one parent form one exclusive QButtonGroup, which
+    // cannot switch its last button off; this does (and raises no Action).
+    static void switchOff(QRadioButton *button);
+
     // Construction steps, run once by the constructor in this order.
     void Layout();
     void CreateControls();
@@ -88,7 +101,9 @@ public:
     void _CreateControls2();
     void _CreateControls3();
 
-    // Control accessors, in the order the controls are created.
+    // Control accessors, in the order the controls are created. Each looks
+    // its control up by name; none found, or one of another kind, throws
+    // std::logic_error.
     QPushButton *pbSave() const;
     QPushButton *pbDelete() const;
     QPushButton *pbPrint() const;

@@ -13,7 +13,6 @@
 #include "platform/Messages.h"
 #include "platform/TextFunctions.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,25 +64,6 @@ void markLabel(QLabel *label, bool missing)
 bool isEmpty(const QLineEdit *field)
 {
     return frmGesDetail::fieldText(field).isEmpty();
-}
-
-// A checked radio button of an exclusive group cannot simply be unchecked:
-// exclusivity is switched off for the moment of the change.
-void clearRadio(QRadioButton *radio)
-{
-    if (!radio->isChecked())
-        return;
-    if (QButtonGroup *group = radio->group()) {
-        const bool exclusive = group->exclusive();
-        group->setExclusive(false);
-        radio->setChecked(false);
-        group->setExclusive(exclusive);
-        return;
-    }
-    const bool autoExclusive = radio->autoExclusive();
-    radio->setAutoExclusive(false);
-    radio->setChecked(false);
-    radio->setAutoExclusive(autoExclusive);
 }
 
 // The text columns of a_gesuch with the field that edits each, in the order
@@ -816,15 +796,15 @@ void frmGesDetail::fillControls(const db::RecordSet &row, bool fromFamilyMember,
     } else if (record == no) {
         rbVorstrafeNein()->setChecked(true);
     } else {
-        clearRadio(rbVorstrafeJa());
-        clearRadio(rbVorstrafeNein());
+        switchOff(rbVorstrafeJa());
+        switchOff(rbVorstrafeNein());
     }
 
     if (fromFamilyMember) {
-        clearRadio(rbStelleJahrA1());
-        clearRadio(rbStelleSaisonA1());
-        clearRadio(rbLohnProH());
-        clearRadio(rbLohnProMt());
+        switchOff(rbStelleJahrA1());
+        switchOff(rbStelleSaisonA1());
+        switchOff(rbLohnProH());
+        switchOff(rbLohnProMt());
         return;
     }
 
@@ -836,9 +816,9 @@ void frmGesDetail::fillControls(const db::RecordSet &row, bool fromFamilyMember,
     } else if (post == QLatin1String("L")) {
         rbStelleSchuelerA1()->setChecked(true);
     } else {
-        clearRadio(rbStelleJahrA1());
-        clearRadio(rbStelleSaisonA1());
-        clearRadio(rbStelleSchuelerA1());
+        switchOff(rbStelleJahrA1());
+        switchOff(rbStelleSaisonA1());
+        switchOff(rbStelleSchuelerA1());
     }
 
     const QString wage = column("b_lohn_h_mt");
@@ -847,8 +827,8 @@ void frmGesDetail::fillControls(const db::RecordSet &row, bool fromFamilyMember,
     } else if (wage == QLatin1String("M")) {
         rbLohnProMt()->setChecked(true);
     } else {
-        clearRadio(rbLohnProH());
-        clearRadio(rbLohnProMt());
+        switchOff(rbLohnProH());
+        switchOff(rbLohnProMt());
     }
 }
 
