@@ -1,24 +1,31 @@
 #include "TextFunctions.h"
 
+#include <QList>
+
 #include <cmath>
 
 namespace platform {
 
 QString titleCase(const QString &text)
 {
-    QString result;
-    result.reserve(text.size());
+    // Works on code points, so that letters outside the basic plane and
+    // accents typed as combining marks stay part of their word.
+    QList<uint> result;
+    const QList<uint> points = text.toUcs4();
+    result.reserve(points.size());
     bool wordStart = true;
-    for (const QChar ch : text) {
-        if (ch.isLetter()) {
-            result.append(wordStart ? ch.toUpper() : ch.toLower());
+    for (const uint ch : points) {
+        if (QChar::isLetter(ch)) {
+            result.append(wordStart ? QChar::toTitleCase(ch) : QChar::toLower(ch));
             wordStart = false;
+        } else if (QChar::isMark(ch)) {
+            result.append(ch);
         } else {
             result.append(ch);
-            wordStart = !(ch.isDigit() || ch == QLatin1Char('\''));
+            wordStart = !(QChar::isDigit(ch) || ch == '\'' || ch == 0x2019);
         }
     }
-    return result;
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(result.constData()), result.size());
 }
 
 QString replaceAll(const QString &text, const QString &what, const QString &with)

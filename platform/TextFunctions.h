@@ -7,7 +7,8 @@
 namespace platform {
 
 // First letter of every word upper case, the other letters lower case.
-// A word starts after anything that is not a letter, a digit or an apostrophe.
+// A word starts after anything that is not a letter, a digit, an apostrophe
+// (' or ’) or a combining mark.
 QString titleCase(const QString &text);
 
 // Every occurrence of `what` in `text` replaced by `with`.

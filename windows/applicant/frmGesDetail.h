@@ -38,6 +38,9 @@
 //   Change); setCurrentIndex(-1) afterwards leaves the box without a choice.
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QRgb>
 #include <QString>
 
 #include <cstddef>
@@ -54,6 +57,10 @@ class QRadioButton;
 namespace gesdetail {
 struct ControlSpec;
 }
+namespace db {
+class RecordSet;
+}
+class App;
 
 class frmGesDetail : public QDialog {
     Q_OBJECT
@@ -319,4 +326,25 @@ private:
     // Set while a close that Event_CancelClose allowed goes on, so that the
     // steps of one close ask only once.
     bool mCloseAllowed = false;
+
+    // ---- Behaviour helpers (bodies in frmGesDetailHandlers.cpp) ----
+public:
+    // Text colour of a label as 0xRRGGBB: the mandatory-field marking sets
+    // 0xFF0000 for an empty mandatory field and 0x000000 otherwise.
+    static QRgb labelColour(const QLabel *label);
+    // The 38 columns that the window writes, in their stored forms, in the
+    // order of the insert.
+    QList<QPair<QString, QString>> columnValues() const;
+
+private:
+    using TextToCode = QString (App::*)(const QString &) const;
+    void applyFirstKeyTitleCase(QLineEdit *field);
+    void titleCaseFieldChanged(QLineEdit *field, QLabel *label);
+    void markedFieldChanged(QLineEdit *field, QLabel *label);
+    void codeListChanged(QComboBox *list, QLabel *label, TextToCode toCode);
+    void permitListChanged(bool listEntryChanged);
+    void durationBoxChanged(QCheckBox *box, QCheckBox *otherBox);
+    void fillControls(const db::RecordSet &row, bool fromFamilyMember, const QString &mode);
+    void fillChoiceLists();
+    void closeAfterFailedLoad();
 };
