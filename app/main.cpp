@@ -1,5 +1,6 @@
 #include "core/App.h"
 #include "core/MainMenuBar.h"
+#include "printing/TalvoFormPrinter.h"
 
 #include <QMainWindow>
 
@@ -7,6 +8,7 @@ int main(int argc, char **argv)
 {
     App app(argc, argv);
     app.setMainMenuBar(MainMenuBarInstance());
+    AppInstance()->setFormPrinter(printing::formPrinter());
 
     app.Event_Open();
     if (app.quitRequested())
