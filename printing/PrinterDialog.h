@@ -1,0 +1,30 @@
+#pragma once
+
+// The printer dialog, replaceable for tests.
+
+#include "DrawingSurface.h"
+
+#include <memory>
+
+namespace printing {
+
+class PrinterDialog {
+public:
+    virtual ~PrinterDialog() = default;
+    // Lets the user choose a printer. Returns the surface of a new print job,
+    // not yet begun, or null when the user cancels.
+    virtual std::unique_ptr<DrawingSurface> choosePrinter() = 0;
+};
+
+// The platform's printer dialog, with no owner window and no page setup.
+class QtPrinterDialog : public PrinterDialog {
+public:
+    std::unique_ptr<DrawingSurface> choosePrinter() override;
+};
+
+// The dialog in use: the platform's unless a test has set another.
+PrinterDialog &printerDialog();
+// Replaces the dialog; nullptr brings back the platform's. Not owned.
+void setPrinterDialog(PrinterDialog *dialog);
+
+} // namespace printing

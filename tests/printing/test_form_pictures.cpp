@@ -1,0 +1,270 @@
+// Loading and keeping the form pictures, and what a print does without one.
+
+#include "support/PrintTestSupport.h"
+
+#include "printing/FormPictures.h"
+#include "printing/FormPrintRoutine.h"
+#include "printing/TalvoFormPrinter.h"
+#include "platform/ProgramFolder.h"
+
+#include "tests/support/TestMain.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using printing::FormPicture;
+using testing::DrawCall;
+using testing::DrawLog;
+
+namespace {
+
+using Getter = QImage (*)();
+
+const QList<QPair<FormPicture, Getter>> kGetters{
+    {FormPicture::A1_D, pic_A1_D_400},     {FormPicture::A1_I, pic_A1_I_400},
+    {FormPicture::B1_D, pic_B1_D_400},     {FormPicture::B1_I, pic_B1_I_400},
+    {FormPicture::A2_1_D, pic_A2_1_D_400}, {FormPicture::A2_X_D, pic_A2_X_D_400},
+    {FormPicture::A2_1_I, pic_A2_1_I_400}, {FormPicture::A2_X_I, pic_A2_X_I_400},
+    {FormPicture::B2_1_D, pic_B2_1_D_400}, {FormPicture::B2_X_D, pic_B2_X_D_400},
+    {FormPicture::B2_1_I, pic_B2_1_I_400}, {FormPicture::B2_X_I, pic_B2_X_I_400},
+};
+
+QString fileName(FormPicture id)
+{
+    return QString::fromLatin1(printing::formPictureInfo(id).fileName);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PrintForm)
+Q_DECLARE_METATYPE(printing::FormPicture)
+
+class FormPicturesTest : public QObject {
+    Q_OBJECT
+
+private:
+    testing::TempDatabase mDb;
+    testing::RecordingMessages mMessages;
+    std::unique_ptr<QTemporaryDir> mForms;
+    QString mApplicationId;
+
+    QString formsPath() const { return mForms->path(); }
+
+    DrawLog print(PrintForm form)
+    {
+        DrawLog log;
+        testing::ScriptedPrinterDialog dialog;
+        dialog.answerRecording(log);
+        AppInstance()->formPrinter()->printForm(form, mApplicationId);
+        return log;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        testing::startWith(*AppInstance(), mDb.path());
+        printing::registerFormPrinter(*AppInstance());
+        QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_name) VALUES (7, 'Rossi')")));
+        mApplicationId = QStringLiteral("7");
+    }
+
+    void init()
+    {
+        mForms = std::make_unique<QTemporaryDir>();
+        QVERIFY(mForms->isValid());
+        printing::setFormsFolderOverride(formsPath());
+        printing::forgetFormPictures();
+        mMessages.shown.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        printing::setFormsFolderOverride(QString());
+        printing::forgetFormPictures();
+    }
+
+    // Each getter reads its own file; told apart here by their sizes.
+    void everyGetterReadsItsFile()
+    {
+        for (int i = 0; i < kGetters.size(); ++i)
+            QVERIFY(testing::writeTestPicture(formsPath(), kGetters[i].first, QSize(100 + i, 50)));
+        for (int i = 0; i < kGetters.size(); ++i)
+            QCOMPARE(kGetters[i].second().size(), QSize(100 + i, 50));
+        qint64 bytes = 0;
+        for (const auto &getter : kGetters) {
+            QCOMPARE(getter.second().format(), QImage::Format_Grayscale8);
+            bytes += getter.second().sizeInBytes();
+        }
+        QCOMPARE(printing::formPicturesMemory(), bytes);
+    }
+
+    void onePrintReadsThePictureOnce()
+    {
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::B1_D));
+        const int reads = printing::formPictureReads();
+        const DrawLog first = print(PrintForm::D_B1);
+        const DrawLog second = print(PrintForm::D_B1);
+        QCOMPARE(printing::formPictureReads(), reads + 1);
+        QCOMPARE(first.pictures().size(), 1);
+        QCOMPARE(second.pictures().size(), 1);
+    }
+
+    // The current and the previous Italian editions draw the same picture.
+    void editionsShareTheirPicture_data()
+    {
+        QTest::addColumn<PrintForm>("firstForm");
+        QTest::addColumn<PrintForm>("secondForm");
+        QTest::addColumn<FormPicture>("picture");
+        QTest::newRow("A1 current, then previous") << PrintForm::I_A1 << PrintForm::I_A1_old << FormPicture::A1_I;
+        QTest::newRow("A1 previous, then current") << PrintForm::I_A1_old << PrintForm::I_A1 << FormPicture::A1_I;
+        QTest::newRow("B1 current, then previous") << PrintForm::I_B1 << PrintForm::I_B1_old << FormPicture::B1_I;
+        QTest::newRow("B1 previous, then current") << PrintForm::I_B1_old << PrintForm::I_B1 << FormPicture::B1_I;
+    }
+    void editionsShareTheirPicture()
+    {
+        QFETCH(PrintForm, firstForm);
+        QFETCH(PrintForm, secondForm);
+        QFETCH(FormPicture, picture);
+        QVERIFY(testing::writeTestPicture(formsPath(), picture));
+        const int reads = printing::formPictureReads();
+        QCOMPARE(print(firstForm).pictures().size(), 1);
+        QCOMPARE(print(secondForm).pictures().size(), 1);
+        QCOMPARE(printing::formPictureReads(), reads + 1);
+    }
+
+    void cancelledDialogLoadsNothing()
+    {
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A1_I));
+        const int reads = printing::formPictureReads();
+        testing::ScriptedPrinterDialog dialog;
+        dialog.answerCancel();
+        AppInstance()->fctPrint_I_A1(mApplicationId);
+        QCOMPARE(dialog.shown, 1);
+        QCOMPARE(printing::formPictureReads(), reads);
+        QCOMPARE(printing::formPicturesMemory(), qint64(0));
+    }
+
+    // No page without its picture: the job is not even begun, the message
+    // names the file and the folder, and the next print looks again.
+    void missingPictureIsLookedForAgain()
+    {
+        const int reads = printing::formPictureReads();
+        const DrawLog missing = print(PrintForm::I_B1);
+        QVERIFY(missing.calls.isEmpty());
+        QCOMPARE(mMessages.shown.size(), 1);
+        QVERIFY(mMessages.shown.first().contains(QStringLiteral("\"B1-I-400.jpg\"")));
+        QVERIFY(mMessages.shown.first().contains(QDir::toNativeSeparators(formsPath())));
+        QCOMPARE(printing::formPicturesMemory(), qint64(0));
+
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::B1_I));
+        const DrawLog found = print(PrintForm::I_B1);
+        QCOMPARE(found.pictures().size(), 1);
+        QCOMPARE(found.texts().size(), 1);
+        QCOMPARE(printing::formPictureReads(), reads + 2);
+        QCOMPARE(mMessages.shown.size(), 1);
+    }
+
+    void unreadablePictureIsReported()
+    {
+        QFile broken(QDir(formsPath()).filePath(fileName(FormPicture::A1_D)));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+        const DrawLog log = print(PrintForm::D_A1);
+        QVERIFY(log.calls.isEmpty());
+        QCOMPARE(mMessages.shown.size(), 1);
+        QVERIFY(mMessages.shown.first().contains(QStringLiteral("A1-D-400.jpg")));
+        QVERIFY(pic_A1_D_400().isNull());
+    }
+
+    void keptPictureOutlivesItsFile()
+    {
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A1_D, QSize(80, 120)));
+        QCOMPARE(pic_A1_D_400().size(), QSize(80, 120));
+        QVERIFY(QFile::remove(QDir(formsPath()).filePath(fileName(FormPicture::A1_D))));
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A1_D, QSize(60, 60)));
+        QCOMPARE(pic_A1_D_400().size(), QSize(80, 120));
+        QCOMPARE(print(PrintForm::D_A1).pictures().first().pictureSize, QSize(80, 120));
+    }
+
+    // Scans are kept at one byte a pixel when they are gray, also when the
+    // file holds them in colour.
+    void picturesAreKeptCompact_data()
+    {
+        QTest::addColumn<QImage::Format>("fileFormat");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QImage::Format>("keptFormat");
+        QTest::newRow("gray file") << QImage::Format_Grayscale8 << QColor(Qt::gray) << QImage::Format_Grayscale8;
+        QTest::newRow("gray in colour file") << QImage::Format_RGB32 << QColor(Qt::white) << QImage::Format_Grayscale8;
+        QTest::newRow("colour file") << QImage::Format_RGB32 << QColor(Qt::red) << QImage::Format_RGB888;
+    }
+    void picturesAreKeptCompact()
+    {
+        QFETCH(QImage::Format, fileFormat);
+        QFETCH(QColor, colour);
+        QFETCH(QImage::Format, keptFormat);
+        QImage picture(400, 300, fileFormat);
+        picture.fill(colour);
+        QVERIFY(QImageWriter(QDir(formsPath()).filePath(fileName(FormPicture::B2_X_I)), "jpeg").write(picture));
+        const QImage kept = pic_B2_X_I_400();
+        QCOMPARE(kept.format(), keptFormat);
+        QCOMPARE(printing::formPicturesMemory(), kept.sizeInBytes());
+    }
+
+    void folderFollowsTheProgramFolder()
+    {
+        printing::setFormsFolderOverride(QString());
+        platform::setProgramFolderOverride(formsPath());
+        QCOMPARE(printing::formsFolder(), QDir::cleanPath(formsPath() + QStringLiteral("/" TALVO_FORMS_FOLDER_SETTING)));
+        QCOMPARE(printing::formPicturePath(FormPicture::B2_1_D),
+                 QDir::cleanPath(formsPath() + QStringLiteral("/" TALVO_FORMS_FOLDER_SETTING "/B2-1-D-400.jpg")));
+        platform::setProgramFolderOverride(QString());
+        printing::setFormsFolderOverride(formsPath());
+        QCOMPARE(printing::formsFolder(), QDir::cleanPath(formsPath()));
+    }
+
+    // A later page whose picture is missing drops the whole job.
+    void missingPictureOfALaterPageDropsTheJob()
+    {
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A2_1_D, QSize(100, 100)));
+        DrawLog log;
+        {
+            printing::PrintJob job(std::make_unique<testing::RecordingSurface>(log));
+            QVERIFY(job.startFirstPage({FormPicture::A2_1_D, {0, 2}, 4.1}));
+            QVERIFY(!job.startNextPage({FormPicture::A2_X_D, {0, 2}, 4.1}));
+            QVERIFY(!job.isDrawing());
+        }
+        QVERIFY(log.has(DrawCall::Abort));
+        QVERIFY(!log.has(DrawCall::Finish));
+        QVERIFY(!log.has(DrawCall::NewPage));
+        QCOMPARE(mMessages.shown.size(), 1);
+        QVERIFY(mMessages.shown.first().contains(QStringLiteral("A2-X-D-400.jpg")));
+    }
+
+    void laterPageWithItsPicture()
+    {
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::B2_1_D, QSize(100, 100)));
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::B2_X_D, QSize(120, 100)));
+        DrawLog log;
+        {
+            printing::PrintJob job(std::make_unique<testing::RecordingSurface>(log));
+            QVERIFY(job.startFirstPage({FormPicture::B2_1_D, {0, 3}, 4.2}));
+            QVERIFY(job.startNextPage({FormPicture::B2_X_D, {0, 3}, 4.2}));
+            job.surface().drawText(QStringLiteral("Person 3:"), 10, 20);
+        } // released unfinished: what was drawn goes to the printer
+        QCOMPARE(log.pages(), 2);
+        QCOMPARE(log.pictures().size(), 2);
+        QCOMPARE(log.pictures()[1].page, 2);
+        QCOMPARE(log.pictures()[1].pictureSize, QSize(120, 100));
+        QCOMPARE(log.texts().first().page, 2);
+        QVERIFY(log.has(DrawCall::Finish));
+    }
+};
+
+TALVO_TEST_MAIN(FormPicturesTest)
+#include "test_form_pictures.moc"

@@ -1,0 +1,213 @@
+// A print drawn for real: into a PDF file (turned into a picture by
+// pdftoppm) and into an image. The form picture and the text must stand
+// where the form says, and a 7 point text must be 7 points high.
+
+#include "support/PrintTestSupport.h"
+
+#include "printing/FormPictures.h"
+#include "printing/FormPrintRoutine.h"
+#include "printing/FormTables.h"
+#include "printing/PainterSurfaces.h"
+#include "printing/TalvoFormPrinter.h"
+
+#include "tests/support/TestMain.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImageWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using printing::FormPicture;
+
+namespace {
+
+constexpr double kDotsPerInch = 288.0;
+constexpr double kDotsPerPoint = kDotsPerInch / 72.0;
+
+// The B1 Italian form: its picture lies at (4, 6) at 1/4.2 of its size. A
+// black square on it at pixels 2100..2310 x 3150..3360 lands at points
+// 504..554 x 756..806.
+const QRect kSquarePixels(2100, 3150, 210, 210);
+const QRectF kSquarePoints(504, 756, 50, 50);
+
+// a_name of the B1 Italian form is drawn at (113, 166), the "M" box of a_sex
+// at (196, 326).
+const QPointF kNameAt(113, 166);
+const QPointF kMarkAt(196, 326);
+const QString kName = QStringLiteral("XXXXXX");
+
+bool isDark(const QImage &page, double xPoints, double yPoints)
+{
+    const QPoint dot(qRound(xPoints * kDotsPerPoint), qRound(yPoints * kDotsPerPoint));
+    return page.valid(dot) && qGray(page.pixel(dot)) < 100;
+}
+
+// The box, in points, of the dark dots within a region given in points.
+QRectF darkBox(const QImage &page, const QRectF &regionPoints)
+{
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    const QRect region(qRound(regionPoints.left() * kDotsPerPoint), qRound(regionPoints.top() * kDotsPerPoint),
+                       qRound(regionPoints.width() * kDotsPerPoint), qRound(regionPoints.height() * kDotsPerPoint));
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (page.valid(x, y) && qGray(page.pixel(x, y)) < 128) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left / kDotsPerPoint, top / kDotsPerPoint, (right + 1 - left) / kDotsPerPoint,
+                  (bottom + 1 - top) / kDotsPerPoint);
+}
+
+// Metrics of the form's text style in points.
+QFontMetricsF styleMetrics()
+{
+    static QImage points(1, 1, QImage::Format_Grayscale8);
+    points.setDotsPerMeterX(qRound(72 / 0.0254));
+    points.setDotsPerMeterY(qRound(72 / 0.0254));
+    QFont font(printing::formTextStyle().family);
+    font.setPointSizeF(printing::formTextStyle().pointSize);
+    font.setBold(printing::formTextStyle().bold);
+    return QFontMetricsF(font, &points);
+}
+
+} // namespace
+
+class PrintToPdfTest : public QObject {
+    Q_OBJECT
+
+private:
+    testing::TempDatabase mDb;
+    testing::RecordingMessages mMessages;
+    QTemporaryDir mDir;
+
+    void checkPage(const QImage &page)
+    {
+        // A4 at the resolution of the check.
+        QVERIFY(qAbs(page.width() - 595 * kDotsPerPoint) <= kDotsPerPoint);
+        QVERIFY(qAbs(page.height() - 842 * kDotsPerPoint) <= kDotsPerPoint);
+
+        // The form picture, at its placement and scale.
+        QVERIFY(isDark(page, kSquarePoints.center().x(), kSquarePoints.center().y()));
+        QVERIFY(isDark(page, kSquarePoints.left() + 1, kSquarePoints.top() + 1));
+        QVERIFY(isDark(page, kSquarePoints.right() - 1, kSquarePoints.bottom() - 1));
+        QVERIFY(!isDark(page, kSquarePoints.left() - 1.5, kSquarePoints.center().y()));
+        QVERIFY(!isDark(page, kSquarePoints.right() + 1.5, kSquarePoints.center().y()));
+        QVERIFY(!isDark(page, kSquarePoints.center().x(), kSquarePoints.top() - 1.5));
+        const QRectF square = darkBox(page, kSquarePoints.adjusted(-5, -5, 5, 5));
+        QVERIFY2(qAbs(square.left() - kSquarePoints.left()) < 0.5 && qAbs(square.width() - 50) < 0.6,
+                 qPrintable(QStringLiteral("square at %1,%2 %3x%4").arg(square.x()).arg(square.y()).arg(square.width()).arg(square.height())));
+
+        // The value: left end and baseline at its position, 7 points tall
+        // letters (the capital height of the 7 point face), full width.
+        const QFontMetricsF metrics = styleMetrics();
+        const QRectF name = darkBox(page, QRectF(kNameAt.x() - 10, kNameAt.y() - 15, 80, 20));
+        const QString seen = QStringLiteral("name at %1,%2 %3x%4, cap height %5")
+                                 .arg(name.x()).arg(name.y()).arg(name.width()).arg(name.height()).arg(metrics.capHeight());
+        QVERIFY2(!name.isNull(), qPrintable(seen));
+        QVERIFY2(name.left() >= kNameAt.x() - 0.3 && name.left() <= kNameAt.x() + 0.8, qPrintable(seen));
+        QVERIFY2(qAbs(name.bottom() - kNameAt.y()) <= 0.4, qPrintable(seen));
+        QVERIFY2(qAbs(name.height() - metrics.capHeight()) <= 0.4, qPrintable(seen));
+        QVERIFY2(name.height() > 4.2 && name.height() < 5.6, qPrintable(seen));
+        QVERIFY2(qAbs(name.width() - metrics.horizontalAdvance(kName)) <= 1.0, qPrintable(seen));
+
+        // The check-box mark.
+        const QRectF mark = darkBox(page, QRectF(kMarkAt.x() - 3, kMarkAt.y() - 9, 12, 12));
+        QVERIFY(!mark.isNull());
+        QVERIFY(qAbs(mark.bottom() - kMarkAt.y()) <= 0.4);
+        QVERIFY(qAbs(mark.left() - kMarkAt.x()) <= 0.8);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mDir.isValid());
+        testing::startWith(*AppInstance(), mDb.path());
+        printing::registerFormPrinter(*AppInstance());
+        QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_name, a_sex) VALUES (5, '%1', 'M')").arg(kName)));
+
+        QImage picture(printing::pageSizeInPixels(FormPicture::B1_I), QImage::Format_Grayscale8);
+        QCOMPARE(picture.size(), QSize(2499, 3536));
+        picture.fill(Qt::white);
+        for (int y = kSquarePixels.top(); y <= kSquarePixels.bottom(); ++y)
+            std::fill_n(picture.scanLine(y) + kSquarePixels.left(), kSquarePixels.width(), uchar(0));
+        QVERIFY(QImageWriter(QDir(mDir.path()).filePath(QStringLiteral("B1-I-400.jpg")), "jpeg").write(picture));
+        printing::setFormsFolderOverride(mDir.path());
+        printing::forgetFormPictures();
+    }
+
+    void cleanupTestCase()
+    {
+        printing::setFormsFolderOverride(QString());
+        printing::forgetFormPictures();
+    }
+
+    void printToPdf()
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+
+        const QString pdf = QDir(mDir.path()).filePath(QStringLiteral("print.pdf"));
+        testing::ScriptedPrinterDialog dialog;
+        dialog.answerPdf(pdf);
+        AppInstance()->fctPrint_I_B1(QStringLiteral("5"));
+        QVERIFY(mMessages.shown.isEmpty());
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        const QString prefix = QDir(mDir.path()).filePath(QStringLiteral("page"));
+        QProcess render;
+        render.start(pdftoppm, {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-gray"),
+                                QStringLiteral("-png"), pdf, prefix});
+        QVERIFY(render.waitForFinished(60000));
+        QCOMPARE(render.exitCode(), 0);
+        const QStringList pages = QDir(mDir.path()).entryList({QStringLiteral("page*.png")});
+        QCOMPARE(pages.size(), 1);
+        checkPage(QImage(QDir(mDir.path()).filePath(pages.first())));
+    }
+
+    void printToImage()
+    {
+        auto surface = std::make_unique<printing::ImageSurface>(kDotsPerInch);
+        printing::ImageSurface *image = surface.get();
+        printing::PrintJob job(std::move(surface));
+        QVERIFY(job.startFirstPage(printing::formB1Italian().picture));
+        const db::RecordSetPtr row = AppInstance()->GetGesuchById(QStringLiteral("5"));
+        job.drawSections(printing::formB1Italian().sections, printing::fieldsOf(*row));
+        QVERIFY(job.finish());
+        QCOMPARE(image->pages().size(), 1);
+        checkPage(image->pages().first());
+    }
+
+    void pdfOfADroppedJobIsRemoved()
+    {
+        const QString pdf = QDir(mDir.path()).filePath(QStringLiteral("dropped.pdf"));
+        {
+            printing::PrintJob job(std::make_unique<printing::PdfSurface>(pdf));
+            QVERIFY(job.startFirstPage(printing::formB1Italian().picture));
+            QVERIFY(job.abort());
+        }
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void unwritablePdfIsReported()
+    {
+        testing::ScriptedPrinterDialog dialog;
+        dialog.answerPdf(QDir(mDir.path()).filePath(QStringLiteral("no/such/folder/print.pdf")));
+        AppInstance()->fctPrint_I_B1(QStringLiteral("5"));
+        QCOMPARE(mMessages.shown.size(), 1);
+        QVERIFY(mMessages.shown.first().contains(QStringLiteral("print.pdf")));
+        mMessages.shown.clear();
+    }
+};
+
+TALVO_TEST_MAIN(PrintToPdfTest)
+#include "test_print_pdf.moc"
