@@ -5,6 +5,7 @@
 #include "Report1.h"
 
 #include "core/App.h"
+#include "platform/Messages.h"
 
 namespace printing {
 
@@ -20,15 +21,24 @@ void TalvoFormPrinter::printForm(PrintForm form, const QString &gesId)
     case PrintForm::I_B1: printOnePageForm(formB1Italian(), gesId); return;
     case PrintForm::I_A1_old: printOnePageForm(formA1ItalianPrevious(), gesId); return;
     case PrintForm::I_B1_old: printOnePageForm(formB1ItalianPrevious(), gesId); return;
-    // The family forms come with their own units.
+    // The family forms are not printed by this program yet: say so rather
+    // than return as if a page had gone to the printer.
     case PrintForm::D_A2:
     case PrintForm::D_B2:
     case PrintForm::I_A2:
     case PrintForm::I_B2:
     case PrintForm::I_A2_old:
     case PrintForm::I_B2_old:
+        platform::messages().showMessage(familyPrintNotAvailableText(AppInstance()->mLang));
         return;
     }
+}
+
+QString familyPrintNotAvailableText(const QString &language)
+{
+    if (language == QLatin1String("I"))
+        return QStringLiteral("Le domande di ricongiungimento familiare (A2, B2) non si possono ancora stampare.");
+    return QStringLiteral("Gesuche für den Familiennachzug (A2, B2) können noch nicht gedruckt werden.");
 }
 
 FormPrinter *formPrinter()

@@ -766,7 +766,7 @@ private slots:
         QVERIFY(mMessages.shown[1].startsWith(QStringLiteral("La domanda")));
     }
 
-    void familyFormsPrintNothingYet()
+    void familyFormsSayTheyPrintNothingYet()
     {
         const QString id = storeApplication({{"a_name", "Rossi"}, {"a_art", "A2"}});
         DrawLog log;
@@ -777,7 +777,9 @@ private slots:
             printThroughApp(form, id);
         QCOMPARE(dialog.shown, 0);
         QVERIFY(log.calls.isEmpty());
-        QVERIFY(mMessages.shown.isEmpty());
+        // Each says that it printed nothing.
+        QCOMPARE(mMessages.shown.size(), 6);
+        QCOMPARE(mMessages.shown.first(), printing::familyPrintNotAvailableText(AppInstance()->mLang));
     }
 
     // Each print builds one report layout and lets it go, whichever way it ends.
