@@ -33,7 +33,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE bench
 
 bench: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -L bench --output-on-failure -V
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -C bench -L bench --output-on-failure -V
 
 clean:
 	rm -rf $(BUILD)
