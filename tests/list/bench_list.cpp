@@ -28,9 +28,14 @@ const char *const kSyllables[] = {"Ma", "Ro", "Bi", "Fe", "Lu", "Ca", "Ga", "Mo"
                                   "Sa", "Te", "Zu", "Ba", "Ne", "Di", "Ko", "Hu", "Vi", "Le"};
 const char *const kEndings[] = {"ssi", "ller", "nchi", "ier", "tti", "rer", "ni", "mann", "lli", "ger"};
 
+// About a fifth of all names start with "M", so that the one-letter search
+// finds over 60,000 rows.
+const char *const kCommonFirstSyllables[] = {"Me", "Mi"};
+
 QString surname(QRandomGenerator &random)
 {
-    return QString::fromLatin1(kSyllables[random.bounded(20)])
+    const char *first = random.bounded(100) < 12 ? kCommonFirstSyllables[random.bounded(2)] : kSyllables[random.bounded(20)];
+    return QString::fromLatin1(first)
            + QString::fromLatin1(kSyllables[random.bounded(20)]).toLower()
            + QString::fromLatin1(kEndings[random.bounded(10)]);
 }
@@ -162,7 +167,7 @@ private slots:
 
     void searchOneLetter() { benchSearch("M"); }
     void searchFullSurname() { benchSearch(mFullSurname); }
-    // Two letters: about 15,000 rows, search and list together.
+    // Two letters: about 13,000 rows, search and list together.
     void searchTwoLetters() { benchSearch("Ma"); }
     void rowCountsAndShellTimes()
     {
