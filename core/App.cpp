@@ -265,7 +265,8 @@ qint64 App::drawNewId(int counterRow, const QString &table, const QString &keyCo
         return 0;
     }
 
-    qint64 newId = counter->integerField(QStringLiteral("num_val")) + 1;
+    // Ids start at 1, also after a counter that was set below 0.
+    qint64 newId = qMax<qint64>(counter->integerField(QStringLiteral("num_val")) + 1, 1);
     // A counter behind the stored keys (a file from elsewhere) must not hand
     // out an id that is in use.
     auto used = mDB->prepare(QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2 WHERE %1 >= ?").arg(keyColumn, table));

@@ -78,6 +78,10 @@ private slots:
         QVERIFY(mFile->exec(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('3'), ('8')")));
         QCOMPARE(app().GetNewGesId(), qint64(9));
         QCOMPARE(app().GetNewGesId(), qint64(10));
+
+        // A counter below 0 still gives a real id, never 0.
+        QVERIFY(mFile->exec(QStringLiteral("UPDATE a_ini SET num_val = -1 WHERE id = 4")));
+        QCOMPARE(app().GetNewPersId(), qint64(1));
     }
 
     void idDrawInsideATransactionBelongsToIt()

@@ -196,6 +196,14 @@ private slots:
         QCOMPARE(window.PushButton1()->text(), QStringLiteral("Pfad"));
         QCOMPARE(window.PushCheckUpd()->text(), QStringLiteral("Check"));
         QCOMPARE(window.windowTitle(), QStringLiteral("  TALVO  -   V4.1.0"));
+
+        // A second call changes nothing further; another code keeps the Italian ones.
+        window.fctSetLblText(QStringLiteral("I"));
+        window.fctSetLblText(QStringLiteral("D"));
+        QCOMPARE(window.pbUpdate()->text(), QStringLiteral("Apri"));
+        QCOMPARE(window.lbl_name()->text(), QStringLiteral("Nome(i)"));
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Cognome(i)"));
+        QCOMPARE(window.pbPrint()->text(), QStringLiteral("Drucken"));
     }
 
     void germanCaptionsForOtherLanguages_data()

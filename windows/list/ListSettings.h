@@ -7,8 +7,8 @@
 
 namespace listsettings {
 
-// The folder on the update server that holds the update information.
-// Empty: no update check.
+// The update server's address; the update information is read from its
+// root. Empty: no update check.
 QString updateServerUrl();
 void setUpdateServerUrl(const QString &url);
 

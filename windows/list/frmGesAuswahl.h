@@ -56,6 +56,9 @@ public:
     void TCPSocket1_PageReceived(const QByteArray &content);
 
     void Event_Open();
+    // The Italian captions when the language code is "I"; any other code
+    // leaves the German ones.
+    void fctSetLblText(const QString &language);
     void fctLoadData();
     void fctEdit();
     void fctNew();
@@ -75,7 +78,6 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    void fctSetLblText(const QString &language);
     void sendUpdateRequest();
     void showMissingSelection();
     void setColumnWidths();

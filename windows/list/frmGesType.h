@@ -28,6 +28,8 @@ public:
     void pbOK_Action();
     void pbCancel_Action();
     void Event_Open();
+    // The Italian captions when the language code is "I".
+    void fctSetLblText(const QString &language);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -36,7 +38,6 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    void fctSetLblText(const QString &language);
 
     QGroupBox *mGpAuswahl = nullptr;
     QRadioButton *mRbA1 = nullptr;
