@@ -335,8 +335,13 @@ public:
     // The 38 columns that the window writes, in their stored forms, in the
     // order of the insert.
     QList<QPair<QString, QString>> columnValues() const;
+    // The buttons of a radio-button group with the code each stores.
+    using RadioChoices = QList<QPair<QRadioButton *, const char *>>;
 
 private:
+    RadioChoices recordChoices(bool familyMember) const;
+    RadioChoices postChoices() const;
+    RadioChoices wageChoices() const;
     using TextToCode = QString (App::*)(const QString &) const;
     void applyFirstKeyTitleCase(QLineEdit *field);
     void titleCaseFieldChanged(QLineEdit *field, QLabel *label);

@@ -38,6 +38,31 @@ bool inUpdateMode()
     return app()->gGesStatus == QLatin1String("Update");
 }
 
+// The stored code of a radio-button group: that of the first button on in
+// the list, empty when none is on.
+QString checkedCode(const frmGesDetail::RadioChoices &choices)
+{
+    for (const auto &choice : choices) {
+        if (choice.first->isChecked())
+            return QString::fromLatin1(choice.second);
+    }
+    return QString();
+}
+
+// Puts a stored code back into its radio-button group: the button of the
+// code on, or, for any other code, every button off.
+void checkByCode(const frmGesDetail::RadioChoices &choices, const QString &code)
+{
+    for (const auto &choice : choices) {
+        if (code == QLatin1String(choice.second)) {
+            choice.first->setChecked(true);
+            return;
+        }
+    }
+    for (const auto &choice : choices)
+        frmGesDetail::switchOff(choice.first);
+}
+
 bool italian()
 {
     return app()->mLang == QLatin1String("I");
@@ -169,29 +194,27 @@ QList<QPair<QString, QString>> frmGesDetail::columnValues() const
         duration = QStringLiteral("2");
     values.append({QStringLiteral("b_dauer_unb"), duration});
 
-    QString record;
-    if (rbVorstrafeJa()->isChecked())
-        record = QStringLiteral("1");
-    else if (rbVorstrafeNein()->isChecked())
-        record = QStringLiteral("0");
-    values.append({QStringLiteral("a_vorstrafe"), record});
-
-    QString post;
-    if (rbStelleJahrA1()->isChecked())
-        post = QStringLiteral("J");
-    else if (rbStelleSaisonA1()->isChecked())
-        post = QStringLiteral("S");
-    else if (rbStelleSchuelerA1()->isChecked())
-        post = QStringLiteral("L");
-    values.append({QStringLiteral("b_stelle_j_s"), post});
-
-    QString wage;
-    if (rbLohnProH()->isChecked())
-        wage = QStringLiteral("H");
-    else if (rbLohnProMt()->isChecked())
-        wage = QStringLiteral("M");
-    values.append({QStringLiteral("b_lohn_h_mt"), wage});
+    values.append({QStringLiteral("a_vorstrafe"), checkedCode(recordChoices(false))});
+    values.append({QStringLiteral("b_stelle_j_s"), checkedCode(postChoices())});
+    values.append({QStringLiteral("b_lohn_h_mt"), checkedCode(wageChoices())});
     return values;
+}
+
+frmGesDetail::RadioChoices frmGesDetail::recordChoices(bool familyMember) const
+{
+    // An application stores the criminal record as "1"/"0", a family member
+    // as "J"/"N".
+    return {{rbVorstrafeJa(), familyMember ? "J" : "1"}, {rbVorstrafeNein(), familyMember ? "N" : "0"}};
+}
+
+frmGesDetail::RadioChoices frmGesDetail::postChoices() const
+{
+    return {{rbStelleJahrA1(), "J"}, {rbStelleSaisonA1(), "S"}, {rbStelleSchuelerA1(), "L"}};
+}
+
+frmGesDetail::RadioChoices frmGesDetail::wageChoices() const
+{
+    return {{rbLohnProH(), "H"}, {rbLohnProMt(), "M"}};
 }
 
 // First-key title case: the first change that makes a field non-empty while
@@ -786,19 +809,7 @@ void frmGesDetail::fillControls(const db::RecordSet &row, bool fromFamilyMember,
     cbDauerUnbeschr()->setChecked(duration == QLatin1String("1"));
     cbDauer120()->setChecked(duration == QLatin1String("2"));
 
-    // An application stores the criminal record as "1"/"0", a family member
-    // as "J"/"N".
-    const QString record = column(fromFamilyMember ? "p_vorstrafe" : "a_vorstrafe");
-    const QLatin1String yes(fromFamilyMember ? "J" : "1");
-    const QLatin1String no(fromFamilyMember ? "N" : "0");
-    if (record == yes) {
-        rbVorstrafeJa()->setChecked(true);
-    } else if (record == no) {
-        rbVorstrafeNein()->setChecked(true);
-    } else {
-        switchOff(rbVorstrafeJa());
-        switchOff(rbVorstrafeNein());
-    }
+    checkByCode(recordChoices(fromFamilyMember), column(fromFamilyMember ? "p_vorstrafe" : "a_vorstrafe"));
 
     if (fromFamilyMember) {
         switchOff(rbStelleJahrA1());
@@ -808,28 +819,8 @@ void frmGesDetail::fillControls(const db::RecordSet &row, bool fromFamilyMember,
         return;
     }
 
-    const QString post = column("b_stelle_j_s");
-    if (post == QLatin1String("J")) {
-        rbStelleJahrA1()->setChecked(true);
-    } else if (post == QLatin1String("S")) {
-        rbStelleSaisonA1()->setChecked(true);
-    } else if (post == QLatin1String("L")) {
-        rbStelleSchuelerA1()->setChecked(true);
-    } else {
-        switchOff(rbStelleJahrA1());
-        switchOff(rbStelleSaisonA1());
-        switchOff(rbStelleSchuelerA1());
-    }
-
-    const QString wage = column("b_lohn_h_mt");
-    if (wage == QLatin1String("H")) {
-        rbLohnProH()->setChecked(true);
-    } else if (wage == QLatin1String("M")) {
-        rbLohnProMt()->setChecked(true);
-    } else {
-        switchOff(rbLohnProH());
-        switchOff(rbLohnProMt());
-    }
+    checkByCode(postChoices(), column("b_stelle_j_s"));
+    checkByCode(wageChoices(), column("b_lohn_h_mt"));
 }
 
 // ---------------------------------------------------------------- mandatory fields
