@@ -200,6 +200,20 @@ void App::CancelTransaction()
         mDB->rollback();
 }
 
+bool App::FinishTransaction(bool succeeded)
+{
+    if (DBError() || !succeeded) {
+        CancelTransaction();
+        return false;
+    }
+    EndTransaction();
+    if (DBError()) {
+        CancelTransaction();
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 db::RecordSetPtr selectById(db::Database *database, const QString &sql, const QString &id)
@@ -285,11 +299,8 @@ qint64 App::drawNewId(int counterRow, const QString &table, const QString &keyCo
         return 0;
     }
     counter->close();
-    EndTransaction();
-    if (DBError()) {
-        CancelTransaction();
+    if (!FinishTransaction(true))
         return 0;
-    }
     return newId;
 }
 
@@ -311,12 +322,7 @@ bool App::deleteWhere(const QString &sql, const QVariantList &params)
     }
     BeginTransaction();
     mDB->execute(sql, params);
-    if (DBError()) {
-        CancelTransaction();
-        return false;
-    }
-    EndTransaction();
-    return true;
+    return FinishTransaction(true);
 }
 
 bool App::fctDeleteGesuch(const QString &gesId)

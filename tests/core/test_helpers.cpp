@@ -4,6 +4,10 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
+
+#include <sqlite3.h>
+
 class HelpersTest : public QObject {
     Q_OBJECT
 
@@ -141,6 +145,27 @@ private slots:
         QVERIFY(!app().fctDeleteGesuch(QStringLiteral("2")));
         QCOMPARE(messages.shown, QStringList{QStringLiteral("Datenbankfehler:kept")});
         QVERIFY(!app().mDB->inTransaction());
+    }
+
+    // A commit that fails (another connection still reads the file) is a
+    // failed delete: reported, rolled back, the row still there.
+    void deleteWhoseCommitFailsIsRolledBack()
+    {
+        QVERIFY(mFile->exec(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('5')")));
+        sqlite3 *reader = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(mFile->path()).constData(), &reader, SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM a_gesuch;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        testing::RecordingMessages messages;
+        QVERIFY(!app().fctDeleteGesuch(QStringLiteral("5")));
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown.first().startsWith(QStringLiteral("Datenbankfehler:")));
+        QVERIFY(!app().mDB->inTransaction());
+
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(reader);
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_gesuch WHERE ges_id = 5")), QStringLiteral("1"));
     }
 
     void defaultEmployerIsFetched()

@@ -561,16 +561,7 @@ bool frmGesDetail::fctUpdateBetrieb()
     }
     employer->close();
     // Checked before the commit: a failed write is undone, never committed.
-    if (application->DBError() || !written) {
-        application->CancelTransaction();
-        return false;
-    }
-    application->EndTransaction();
-    if (application->DBError()) {
-        application->CancelTransaction();
-        return false;
-    }
-    return true;
+    return application->FinishTransaction(written);
 }
 
 // ---------------------------------------------------------------- opening
@@ -910,15 +901,8 @@ qint64 frmGesDetail::fctInsertGesuch(const QString &)
     for (const auto &value : columnValues())
         record.setColumn(value.first, value.second);
     application->mDB->insertRecord(QStringLiteral("a_gesuch"), record);
-    if (application->DBError()) {
-        application->CancelTransaction();
+    if (!application->FinishTransaction(true))
         return 0;
-    }
-    application->EndTransaction();
-    if (application->DBError()) {
-        application->CancelTransaction();
-        return 0;
-    }
     application->gGesId = platform::numberToText(newId);
     return newId;
 }
@@ -949,16 +933,7 @@ bool frmGesDetail::fctUpdateGesuch(const QString &)
     row->close();
     // Checked before the commit: a write that failed or found no row is
     // undone and reported, never committed.
-    if (application->DBError() || !written) {
-        application->CancelTransaction();
-        return false;
-    }
-    application->EndTransaction();
-    if (application->DBError()) {
-        application->CancelTransaction();
-        return false;
-    }
-    return true;
+    return application->FinishTransaction(written);
 }
 
 // ---------------------------------------------------------------- deleting
