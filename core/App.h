@@ -4,6 +4,7 @@
 // the windows share, and offers the database helpers, the code tables, the
 // version check and the print methods.
 
+#include "ApplicationStore.h"
 #include "FormPrinter.h"
 #include "db/Database.h"
 
@@ -40,6 +41,8 @@ public:
 
     // Database helpers.
     bool DBError();
+    // Shows "Datenbankfehler:" followed directly by the error text.
+    void showDBError(const QString &errorText);
     bool CheckForError();
     void BeginTransaction();
     void EndTransaction();
@@ -104,7 +107,7 @@ public:
     static const char *const kDatabaseFileName;
 
 private:
-    qint64 drawNewId(int counterRow, const QString &table, const QString &keyColumn);
+    qint64 drawNewId(IdCounter counter);
     bool deleteWhere(const QString &sql, const QVariantList &params);
     void print(PrintForm form, const QString &gesId);
 

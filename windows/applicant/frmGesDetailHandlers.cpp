@@ -9,6 +9,7 @@
 #include "frmGesDetail.h"
 
 #include "core/App.h"
+#include "core/ApplicationStore.h"
 #include "core/db/Database.h"
 #include "platform/Messages.h"
 #include "platform/TextFunctions.h"
@@ -879,61 +880,28 @@ void frmGesDetail::fctCheckData()
 qint64 frmGesDetail::fctInsertGesuch(const QString &)
 {
     App *application = app();
-    if (!application->mDB) {
-        application->DBError();
+    ColumnValues columns{{QStringLiteral("a_art"), application->gGdGesuchType}};
+    columns += columnValues();
+    // The id draw and the row are one unit: a failed insert takes the
+    // advanced counter back with it, and a failed draw stores no row.
+    const SaveResult saved = ApplicationStore(application->mDB.get()).insertApplication(columns);
+    if (!saved) {
+        application->showDBError(saved.errorText);
         return 0;
     }
-    application->BeginTransaction();
-    if (application->DBError())
-        return 0;
-
-    // The draw is a level inside this transaction: a failed insert takes
-    // the advanced counter back with it.
-    const qint64 newId = application->GetNewGesId();
-    if (newId == 0) {
-        // The draw has reported its failure; no row without an id.
-        application->CancelTransaction();
-        return 0;
-    }
-    db::DatabaseRecord record;
-    record.setColumn(QStringLiteral("ges_id"), platform::numberToText(newId));
-    record.setColumn(QStringLiteral("a_art"), application->gGdGesuchType);
-    for (const auto &value : columnValues())
-        record.setColumn(value.first, value.second);
-    application->mDB->insertRecord(QStringLiteral("a_gesuch"), record);
-    if (!application->FinishTransaction(true))
-        return 0;
-    application->gGesId = platform::numberToText(newId);
-    return newId;
+    application->gGesId = saved.gesId;
+    return saved.gesId.toLongLong();
 }
 
 bool frmGesDetail::fctUpdateGesuch(const QString &)
 {
     App *application = app();
-    if (!application->mDB) {
-        application->DBError();
-        return false;
-    }
-    application->BeginTransaction();
-    if (application->DBError())
-        return false;
-
-    db::RecordSetPtr row = application->GetGesuchById(mGdGesId);
-    bool written = false;
-    if (row->isValid()) {
-        if (!row->hasRow()) {
-            application->mDB->setError(true,
-                                       QStringLiteral("Das Gesuch %1 ist nicht mehr gespeichert.").arg(mGdGesId));
-        } else if (row->edit()) {
-            for (const auto &value : columnValues())
-                row->setField(value.first, value.second);
-            written = row->update();
-        }
-    }
-    row->close();
-    // Checked before the commit: a write that failed or found no row is
-    // undone and reported, never committed.
-    return application->FinishTransaction(written);
+    // A write that fails or finds no row is undone and reported, never
+    // committed; ges_id and a_art are not among the columns written.
+    const SaveResult saved = ApplicationStore(application->mDB.get()).updateApplication(mGdGesId, columnValues());
+    if (!saved)
+        application->showDBError(saved.errorText);
+    return saved.ok;
 }
 
 // ---------------------------------------------------------------- deleting
@@ -945,8 +913,11 @@ void frmGesDetail::fctDeleteGesuch(const QString &gesId)
                                            : QStringLiteral("Vuole veramente cancellare questa registrazione?");
     if (!platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
         return;
-    if (!application->fctDeleteGesuch(gesId))
-        return; // reported; the window stays as it was
+    const SaveResult deleted = ApplicationStore(application->mDB.get()).deleteApplication(gesId);
+    if (!deleted) {
+        application->showDBError(deleted.errorText); // the window stays as it was
+        return;
+    }
     application->gGesId.clear();
     mGdEdit = false;
     close();
