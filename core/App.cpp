@@ -22,6 +22,11 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     // Version data 4.1.0, final release.
     setApplicationName(QStringLiteral("TALVO"));
     setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    // The program ends by Exit in the list window or the menu's quit item,
+    // never because the last visible window closed: an edit window closing
+    // after a database error while the list window was not shown must not
+    // end it unasked.
+    setQuitOnLastWindowClosed(false);
 }
 
 App::~App() = default;
@@ -208,16 +213,21 @@ void App::CancelTransaction()
 
 bool App::FinishTransaction(bool succeeded)
 {
-    if (DBError() || !succeeded) {
-        CancelTransaction();
+    if (!mDB) {
+        DBError();
         return false;
     }
-    EndTransaction();
-    if (DBError()) {
-        CancelTransaction();
-        return false;
-    }
-    return true;
+    if (!mDB->error() && succeeded && mDB->commit())
+        return true;
+    // Undone before anything is shown: an open message box must not keep
+    // the transaction, and with it a lock on the file, open.
+    const bool reported = mDB->error();
+    const QString text = mDB->errorMessage();
+    CancelTransaction();
+    mDB->setError(reported, text);
+    if (reported)
+        showDBError(text);
+    return false;
 }
 
 namespace {

@@ -49,7 +49,8 @@ public:
     void CancelTransaction();
     // Ends the transaction of a unit of work: commits when the work succeeded
     // and the connection reports no error, else (or when the commit fails)
-    // rolls back. Errors are shown; returns whether the work is stored.
+    // rolls back. Errors are shown after the roll back; returns whether the
+    // work is stored.
     bool FinishTransaction(bool succeeded);
     db::RecordSetPtr GetGesuchById(const QString &gesId);
     db::RecordSetPtr GetPersonById(const QString &prsId);

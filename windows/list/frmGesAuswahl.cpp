@@ -16,6 +16,7 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -75,6 +76,28 @@ bool isFamilyType(const QString &type)
 {
     return type == QLatin1String("A2") || type == QLatin1String("B2");
 }
+
+// The list window is the program's one way back to its work and out of it:
+// whatever an edit window or the reload after it met (a database error, a
+// message box), the window is shown again when the action ends.
+class StayShown {
+public:
+    explicit StayShown(QWidget *window) : mWindow(window), mWasShown(window->isVisible()) {}
+    ~StayShown()
+    {
+        if (mWasShown && !mWindow->isVisible()) {
+            mWindow->show();
+            mWindow->raise();
+            mWindow->activateWindow();
+        }
+    }
+    StayShown(const StayShown &) = delete;
+    StayShown &operator=(const StayShown &) = delete;
+
+private:
+    QWidget *mWindow;
+    bool mWasShown;
+};
 
 void setTextColour(QWidget *control, const QColor &colour)
 {
@@ -447,6 +470,15 @@ void frmGesAuswahl::pbExit_Action()
     close();
 }
 
+void frmGesAuswahl::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing the list window is the end of the program; no other window
+    // closing ends it (see App).
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
 // ---------------------------------------------------------------- New, Edit and Copy
 
 void frmGesAuswahl::showMissingSelection()
@@ -459,6 +491,7 @@ void frmGesAuswahl::showMissingSelection()
 
 void frmGesAuswahl::fctEdit()
 {
+    const StayShown stayShown(this);
     App *app = AppInstance();
     const int row = selectedRow();
     if (row == -1) {
@@ -490,6 +523,7 @@ void frmGesAuswahl::fctEdit()
 
 void frmGesAuswahl::fctNew()
 {
+    const StayShown stayShown(this);
     App *app = AppInstance();
     app->gGdGesuchType.clear();
     {
@@ -516,6 +550,7 @@ void frmGesAuswahl::fctNew()
 
 void frmGesAuswahl::fctCopy()
 {
+    const StayShown stayShown(this);
     App *app = AppInstance();
     const int row = selectedRow();
     if (row == -1) {
