@@ -238,67 +238,51 @@ bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, co
     return true;
 }
 
-SaveResult ApplicationStore::insertApplication(const ColumnValues &columns)
+SaveResult ApplicationStore::inOneUnit(const std::function<bool(SaveResult &)> &work)
 {
     TransactionGuard unit(mDb);
     if (!unit.isOpen())
         return failure(unit.errorText());
     SaveResult result;
-    if (!writeApplication(result.gesId, columns, &result.errorText))
-        return failure(result.errorText);
+    if (!work(result))
+        return failure(result.errorText); // the guard rolls back
     if (!unit.commit())
         return failure(unit.errorText());
     result.ok = true;
     return result;
+}
+
+SaveResult ApplicationStore::insertApplication(const ColumnValues &columns)
+{
+    return inOneUnit([&](SaveResult &result) { return writeApplication(result.gesId, columns, &result.errorText); });
 }
 
 SaveResult ApplicationStore::updateApplication(const QString &gesId, const ColumnValues &columns)
 {
     if (gesId.isEmpty())
         return failure(QStringLiteral("Das Gesuch hat keine Nummer."));
-    TransactionGuard unit(mDb);
-    if (!unit.isOpen())
-        return failure(unit.errorText());
-    SaveResult result;
-    result.gesId = gesId;
-    if (!writeApplication(result.gesId, columns, &result.errorText))
-        return failure(result.errorText);
-    if (!unit.commit())
-        return failure(unit.errorText());
-    result.ok = true;
-    return result;
+    return inOneUnit([&](SaveResult &result) {
+        result.gesId = gesId;
+        return writeApplication(result.gesId, columns, &result.errorText);
+    });
 }
 
 SaveResult ApplicationStore::saveFamilyApplication(const QString &gesId, const ColumnValues &applicationColumns,
                                                    const QVector<FamilyMember> &members)
 {
-    TransactionGuard unit(mDb);
-    if (!unit.isOpen())
-        return failure(unit.errorText());
-    SaveResult result;
-    result.gesId = gesId;
-    const bool update = !gesId.isEmpty();
-    if (!writeApplication(result.gesId, applicationColumns, &result.errorText)
-        || !writeMembers(result.gesId, update, members, result.prsIds, &result.errorText))
-        return failure(result.errorText);
-    if (!unit.commit())
-        return failure(unit.errorText());
-    result.ok = true;
-    return result;
+    return inOneUnit([&](SaveResult &result) {
+        result.gesId = gesId;
+        const bool update = !gesId.isEmpty();
+        return writeApplication(result.gesId, applicationColumns, &result.errorText)
+            && writeMembers(result.gesId, update, members, result.prsIds, &result.errorText);
+    });
 }
 
 SaveResult ApplicationStore::deleteApplication(const QString &gesId)
 {
-    TransactionGuard unit(mDb);
-    if (!unit.isOpen())
-        return failure(unit.errorText());
-    SaveResult result;
-    if (!run(*mDb, QStringLiteral("DELETE FROM a_personen WHERE ges_id = ?"), {gesId}, &result.errorText)
-        || !run(*mDb, QStringLiteral("DELETE FROM a_gesuch WHERE ges_id = ?"), {gesId}, &result.errorText))
-        return failure(result.errorText);
-    if (!unit.commit())
-        return failure(unit.errorText());
-    result.ok = true;
-    result.gesId = gesId;
-    return result;
+    return inOneUnit([&](SaveResult &result) {
+        result.gesId = gesId;
+        return run(*mDb, QStringLiteral("DELETE FROM a_personen WHERE ges_id = ?"), {gesId}, &result.errorText)
+            && run(*mDb, QStringLiteral("DELETE FROM a_gesuch WHERE ges_id = ?"), {gesId}, &result.errorText);
+    });
 }

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace db {
 class Database;
 }
@@ -97,7 +99,17 @@ public:
     // person ids belong to its source); on update a member keeps its person
     // id unless it is empty or stored under another application, and gets
     // a new one otherwise. The result lists the person ids in member order.
-    // An empty member list stores the application without members.
+    // An empty member list stores the application without members (a window
+    // whose person list could not be loaded must not call this).
+    //
+    // The family window hands over: applicationColumns = a_name, a_vname,
+    // a_geb_datum, a_adresse, a_plz_ort, a_zar_zemis, a_email,
+    // f_auf_adresse1, f_auf_adresse2, f_alle_kinder (and a_art first when it
+    // inserts); members = the person-list rows in list order, each with its
+    // person-id cell as prsId and its 23 other columns (prs_nr, p_...). On
+    // success it writes gesId and prsIds back into its list cells; on
+    // failure it shows "Datenbankfehler:" + errorText and keeps its own
+    // application id as it was (empty for an unsaved one, never "0").
     SaveResult saveFamilyApplication(const QString &gesId, const ColumnValues &applicationColumns,
                                      const QVector<FamilyMember> &members);
 
@@ -106,6 +118,9 @@ public:
     SaveResult deleteApplication(const QString &gesId);
 
 private:
+    // Runs work in one transaction: committed when it returns true, else
+    // rolled back with the error text work has set.
+    SaveResult inOneUnit(const std::function<bool(SaveResult &)> &work);
     bool writeApplication(QString &gesId, const ColumnValues &columns, QString *errorText);
     bool writeMembers(const QString &gesId, bool keepPersonIds, const QVector<FamilyMember> &members,
                       QStringList &prsIds, QString *errorText);

@@ -84,20 +84,9 @@ QString contents(db::Database &database)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString one(db::Database &database, const QString &sql)
-{
-    auto statement = database.prepare(sql);
-    if (!statement)
-        return QStringLiteral("error: ") + database.errorMessage();
-    auto rows = statement->select();
-    if (!rows->isValid())
-        return QStringLiteral("error: ") + database.errorMessage();
-    return rows->field(rows->columnNames().value(0));
-}
-
 QString counters(db::Database &database)
 {
-    return one(database, QStringLiteral("SELECT group_concat(num_val, '/') FROM (SELECT num_val FROM a_ini "
+    return testing::queryText(database, QStringLiteral("SELECT group_concat(num_val, '/') FROM (SELECT num_val FROM a_ini "
                                         "WHERE id IN (3, 4) ORDER BY id)"));
 }
 
@@ -210,16 +199,16 @@ void TestApplicationStore::familySaves()
         returnedIds.append(stored.section(QLatin1Char(':'), 0, 0));
     QCOMPARE(saved.prsIds, returnedIds);
     QCOMPARE(counters(*database), expectedCounters);
-    QCOMPARE(one(*database, QStringLiteral("SELECT count(*) FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT count(*) FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
              QStringLiteral("1"));
-    QCOMPARE(one(*database, QStringLiteral("SELECT a_art FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT a_art FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
              QStringLiteral("A2"));
     if (action == QLatin1String("new") || action == QLatin1String("copy")) {
         QCOMPARE(saved.gesId, QStringLiteral("2"));
         QCOMPARE(storedMembers(*database, source.gesId), sourceMembers); // the source is untouched
     }
     // Every person id names one row.
-    QCOMPARE(one(*database, QStringLiteral("SELECT count(*) - count(DISTINCT prs_id) FROM a_personen")),
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT count(*) - count(DISTINCT prs_id) FROM a_personen")),
              QStringLiteral("0"));
 }
 
@@ -234,7 +223,7 @@ void TestApplicationStore::updateWritesOnlyTheGivenColumns()
     columns.append({QStringLiteral("a_art"), QStringLiteral("A1")}); // never written on update
     const SaveResult saved = store.updateApplication(QStringLiteral("7"), columns);
     QVERIFY2(saved.ok, qPrintable(saved.errorText));
-    QCOMPARE(one(*database, QStringLiteral("SELECT a_art || '|' || a_name || '|' || b_name || '|' || a_bewtyp || '|' || "
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT a_art || '|' || a_name || '|' || b_name || '|' || a_bewtyp || '|' || "
                                            "f_auf_adresse1 FROM a_gesuch WHERE ges_id = 7")),
              QStringLiteral("B2|New|Employer|B|via Roma 3"));
     QCOMPARE(counters(*database), QStringLiteral("0/0"));
@@ -283,8 +272,8 @@ void TestApplicationStore::deleteRemovesTheApplicationWithItsMembers()
     const SaveResult second = store.saveFamilyApplication(QString(), familyRow(QStringLiteral("B"), true), familyOf(2));
     QVERIFY(first.ok && second.ok);
     QVERIFY(store.deleteApplication(first.gesId).ok);
-    QCOMPARE(one(*database, QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), second.gesId);
-    QCOMPARE(one(*database, QStringLiteral("SELECT count(*) FROM a_personen")), QStringLiteral("2"));
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), second.gesId);
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT count(*) FROM a_personen")), QStringLiteral("2"));
     QVERIFY(store.deleteApplication(QStringLiteral("99")).ok); // nothing to delete is no failure
 
     // A refused application delete keeps its members too.
@@ -391,9 +380,9 @@ void TestApplicationStore::faultLeavesTheFileAsItWas()
     const SaveResult saved = save();
     QVERIFY2(saved.ok, qPrintable(saved.errorText));
     QCOMPARE(storedMembers(*database, saved.gesId).size(), 4);
-    QCOMPARE(one(*database, QStringLiteral("SELECT a_name FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT a_name FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
              QStringLiteral("Changed"));
-    QCOMPARE(one(*database, QStringLiteral("SELECT count(*) FROM a_personen")), update ? "4" : "7");
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT count(*) FROM a_personen")), update ? "4" : "7");
     expectNoUnitOpen(*database);
 }
 
@@ -441,9 +430,9 @@ void TestApplicationStore::lockedFileFailsAndLetsGo()
     QVERIFY2(saved.ok, qPrintable(saved.errorText));
     auto third = openConnection(file);
     if (operation == QLatin1String("delete")) {
-        QCOMPARE(one(*third, QStringLiteral("SELECT count(*) FROM a_gesuch")), QStringLiteral("0"));
+        QCOMPARE(testing::queryText(*third, QStringLiteral("SELECT count(*) FROM a_gesuch")), QStringLiteral("0"));
     } else {
-        QCOMPARE(one(*third, QStringLiteral("SELECT a_name FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
+        QCOMPARE(testing::queryText(*third, QStringLiteral("SELECT a_name FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
                  QStringLiteral("Rossi"));
         if (operation == QLatin1String("family"))
             QCOMPARE(storedMembers(*third, saved.gesId).size(), 2);
@@ -459,7 +448,7 @@ void TestApplicationStore::guardRollsBackUnlessCommitted()
         QVERIFY(unit.isOpen());
         QVERIFY(database->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES (1)")));
     }
-    QCOMPARE(one(*database, QStringLiteral("SELECT count(*) FROM a_gesuch")), QStringLiteral("0"));
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT count(*) FROM a_gesuch")), QStringLiteral("0"));
     expectNoUnitOpen(*database);
 
     // Inside a caller's transaction the guard is a level of its own.
@@ -476,7 +465,7 @@ void TestApplicationStore::guardRollsBackUnlessCommitted()
         QVERIFY(inner.commit());
     }
     QVERIFY(database->commit());
-    QCOMPARE(one(*database, QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("2,4"));
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("2,4"));
 
     TransactionGuard none(nullptr);
     QVERIFY(!none.isOpen());
@@ -505,7 +494,7 @@ void TestApplicationStore::idDrawComparesTextKeysAsNumbers()
     QVERIFY(database->execute(QStringLiteral("INSERT INTO a_personen (prs_id, ges_id) VALUES ('99', '9'), ('100', '9')")));
     QVERIFY(database->execute(QStringLiteral("UPDATE a_ini SET num_val = 8 WHERE id = 3")));
     QVERIFY(database->execute(QStringLiteral("UPDATE a_ini SET num_val = 98 WHERE id = 4")));
-    QCOMPARE(one(*database, QStringLiteral("SELECT typeof(ges_id) FROM a_gesuch LIMIT 1")), QStringLiteral("text"));
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT typeof(ges_id) FROM a_gesuch LIMIT 1")), QStringLiteral("text"));
 
     QCOMPARE(drawCounterId(*database, IdCounter::Application, &error), qint64(11));
     QCOMPARE(drawCounterId(*database, IdCounter::Person, &error), qint64(101));

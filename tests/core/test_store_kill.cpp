@@ -22,19 +22,6 @@ const char *const kWorkerArgument = "--save-worker";
 const int kMaxKills = 30;
 const qint64 kMaxMilliseconds = 20000;
 
-QString one(db::Database &database, const QString &sql, const QVariantList &params = {})
-{
-    auto statement = database.prepare(sql);
-    if (!statement)
-        return QStringLiteral("error: ") + database.errorMessage();
-    for (int i = 0; i < params.size(); ++i)
-        statement->bind(i + 1, params[i]);
-    auto rows = statement->select();
-    if (!rows->isValid())
-        return QStringLiteral("error: ") + database.errorMessage();
-    return rows->field(rows->columnNames().value(0));
-}
-
 // Each member row and its application row carry the application's member
 // count, so a check can tell a whole application from a torn one.
 FamilyMember member(const QString &prsId, int nr, int count)
@@ -69,7 +56,7 @@ int runSaveWorker(const QString &path, quint32 seed)
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
     for (;;) {
-        const QString existing = one(*database, QStringLiteral("SELECT ges_id FROM a_gesuch ORDER BY random() LIMIT 1"));
+        const QString existing = testing::queryText(*database, QStringLiteral("SELECT ges_id FROM a_gesuch ORDER BY random() LIMIT 1"));
         const int kind = int(random.bounded(10));
         SaveResult result;
         if (existing.isEmpty() || kind < 6) {
@@ -148,30 +135,30 @@ void TestStoreKill::killedSavesLeaveWholeApplications()
         QString error;
         auto database = db::Database::open(file.path(), &error);
         QVERIFY2(database, qPrintable(error));
-        QCOMPARE(one(*database, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-        QCOMPARE(one(*database,
+        QCOMPARE(testing::queryText(*database, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        QCOMPARE(testing::queryText(*database,
                      QStringLiteral("SELECT count(*) FROM a_gesuch g WHERE CAST(a_zar_zemis AS INTEGER) <> "
                                     "(SELECT count(*) FROM a_personen p WHERE p.ges_id = g.ges_id)")),
                  QStringLiteral("0"));
-        QCOMPARE(one(*database, QStringLiteral("SELECT count(*) FROM a_personen p JOIN a_gesuch g ON p.ges_id = g.ges_id "
+        QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT count(*) FROM a_personen p JOIN a_gesuch g ON p.ges_id = g.ges_id "
                                                "WHERE p.p_email <> g.a_zar_zemis")),
                  QStringLiteral("0"));
-        QCOMPARE(one(*database, QStringLiteral("SELECT count(*) FROM a_personen WHERE ges_id NOT IN "
+        QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT count(*) FROM a_personen WHERE ges_id NOT IN "
                                                "(SELECT ges_id FROM a_gesuch)")),
                  QStringLiteral("0"));
-        QCOMPARE(one(*database, QStringLiteral("SELECT (SELECT num_val FROM a_ini WHERE id = 3) >= "
+        QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT (SELECT num_val FROM a_ini WHERE id = 3) >= "
                                                "ifnull((SELECT max(CAST(ges_id AS INTEGER)) FROM a_gesuch), 0)")),
                  QStringLiteral("1"));
-        QCOMPARE(one(*database, QStringLiteral("SELECT (SELECT num_val FROM a_ini WHERE id = 4) >= "
+        QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT (SELECT num_val FROM a_ini WHERE id = 4) >= "
                                                "ifnull((SELECT max(CAST(prs_id AS INTEGER)) FROM a_personen), 0)")),
                  QStringLiteral("1"));
-        checked += one(*database, QStringLiteral("SELECT count(*) FROM a_gesuch")).toInt();
+        checked += testing::queryText(*database, QStringLiteral("SELECT count(*) FROM a_gesuch")).toInt();
     }
     QString error;
     auto database = db::Database::open(file.path(), &error);
     qInfo("seed %u: %d kills survived, %d applications checked (%s stored at the end, %s members)", usedSeed, kills,
-          checked, qPrintable(one(*database, QStringLiteral("SELECT count(*) FROM a_gesuch"))),
-          qPrintable(one(*database, QStringLiteral("SELECT count(*) FROM a_personen"))));
+          checked, qPrintable(testing::queryText(*database, QStringLiteral("SELECT count(*) FROM a_gesuch"))),
+          qPrintable(testing::queryText(*database, QStringLiteral("SELECT count(*) FROM a_personen"))));
     QVERIFY(kills > 0);
 #endif
 }

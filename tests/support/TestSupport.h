@@ -35,6 +35,10 @@ private:
     bool mValid = false;
 };
 
+// First column of the first row of a selection on an open connection,
+// "error: " and the message when it fails.
+QString queryText(db::Database &database, const QString &sql, const QVariantList &params = {});
+
 // Opens the file as the program does at start-up (version check included),
 // with the answers of `messages` for any message shown. Drops any connection
 // the application object had before.
