@@ -276,8 +276,9 @@ qint64 App::drawNewId(IdCounter counter)
         DBError();
         return 0;
     }
-    // A level of its own inside a caller's transaction.
-    TransactionGuard unit(mDB.get(), false);
+    // A level of its own inside a caller's transaction; alone, it takes the
+    // write lock at its begin.
+    TransactionGuard unit(mDB.get());
     if (!unit.isOpen()) {
         showDBError(unit.errorText());
         return 0;
