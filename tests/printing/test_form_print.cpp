@@ -772,13 +772,13 @@ private slots:
         DrawLog log;
         testing::ScriptedPrinterDialog dialog;
         dialog.answerRecording(log);
-        for (PrintForm form : {PrintForm::D_A2, PrintForm::D_B2, PrintForm::I_A2, PrintForm::I_B2,
+        for (PrintForm form : {PrintForm::D_B2, PrintForm::I_A2, PrintForm::I_B2,
                                PrintForm::I_A2_old, PrintForm::I_B2_old})
             printThroughApp(form, id);
         QCOMPARE(dialog.shown, 0);
         QVERIFY(log.calls.isEmpty());
         // Each says that it printed nothing.
-        QCOMPARE(mMessages.shown.size(), 6);
+        QCOMPARE(mMessages.shown.size(), 5);
         QCOMPARE(mMessages.shown.first(), printing::familyPrintNotAvailableText(AppInstance()->mLang));
     }
 

@@ -1,0 +1,12 @@
+#include "FamilyFormTables.h"
+
+namespace printing {
+
+std::vector<const FamilyFormLayout *> allFamilyLayouts()
+{
+    return {
+        &formA2German(),
+    };
+}
+
+} // namespace printing
