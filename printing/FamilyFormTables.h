@@ -7,6 +7,7 @@
 namespace printing {
 
 const FamilyFormLayout &formA2German();
+const FamilyFormLayout &formB2German();
 
 // Every family layout the program prints; the stand-in pictures carry a
 // mark for each of their items.
