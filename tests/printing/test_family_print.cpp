@@ -12,6 +12,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -740,6 +741,191 @@ private slots:
         const DrawLog log = printRecorded(
             form.form, storeFamily({}, membersWith(counter, {{"p_einreise", entry}, {"p_einreise_dat", "D"}})));
         QCOMPARE(describe(textsExcept(log, QString::fromLatin1(form.labelPrefix))), expected);
+    }
+
+    // Pages by member count: one for up to two members, a continuation page
+    // from the third and from the sixth on, never a fourth; the ninth and
+    // later members are read and not drawn.
+    void pagesPerMemberCount_data()
+    {
+        QTest::addColumn<int>("formIndex");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<int>("pages");
+        for (int i = 0; i < kForms.size(); ++i) {
+            for (const auto &[members, pages] : {std::pair{0, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {8, 3}, {9, 3}})
+                QTest::addRow("%s, %d members", kForms[i].name, members) << i << members << pages;
+        }
+    }
+    void pagesPerMemberCount()
+    {
+        QFETCH(int, formIndex);
+        QFETCH(int, members);
+        QFETCH(int, pages);
+        const FormCase &form = kForms[formIndex];
+        QList<QMap<QString, QString>> rows;
+        for (int i = 1; i <= members; ++i)
+            rows << QMap<QString, QString>{{"p_name", QStringLiteral("M%1").arg(i)}};
+        const DrawLog log = printRecorded(form.form, storeFamily({}, rows));
+
+        QCOMPARE(log.pages(), pages);
+        QCOMPARE(log.ofKind(DrawCall::Style).size(), 1);
+        QCOMPARE(log.calls.first().kind, DrawCall::Begin);
+        QCOMPARE(log.calls[1].kind, DrawCall::Style);
+        QCOMPARE(log.calls.last().kind, DrawCall::Finish);
+        const QList<DrawCall> pictures = log.pictures();
+        QCOMPARE(pictures.size(), pages);
+        for (int page = 1; page <= pages; ++page) {
+            const FormPicture id = page == 1 ? form.first : form.continuation;
+            const QSize pixels = printing::pageSizeInPixels(id);
+            QCOMPARE(pictures[page - 1].page, page);
+            QCOMPARE(pictures[page - 1].pictureSize, pixels);
+            QCOMPARE(pictures[page - 1].rect, QRectF(form.placement, QSizeF(pixels.width() / form.scale, pixels.height() / form.scale)));
+        }
+        QStringList drawn;
+        for (const DrawCall &call : log.texts()) {
+            if (call.text.startsWith(QLatin1Char('M')))
+                drawn << QStringLiteral("%1p%2").arg(call.text).arg(call.page);
+        }
+        QStringList expected;
+        for (int i = 1; i <= qMin(members, 8); ++i)
+            expected << QStringLiteral("M%1p%2").arg(i).arg(pageOfMember(i));
+        QCOMPARE(drawn, expected);
+        QCOMPARE(log.texts().size() - drawn.size(), 3 * (pages - 1)); // the labels
+        QVERIFY(mMessages.shown.isEmpty());
+    }
+
+    // Person numbers with a gap (3 removed): the labels follow the row
+    // counter, and the member numbered 4 is the third row.
+    void labelsFollowTheRowCounter_data()
+    {
+        QTest::addColumn<int>("formIndex");
+        for (int i = 0; i < kForms.size(); ++i)
+            QTest::newRow(kForms[i].name) << i;
+    }
+    void labelsFollowTheRowCounter()
+    {
+        QFETCH(int, formIndex);
+        const FormCase &form = kForms[formIndex];
+        QList<QMap<QString, QString>> rows;
+        for (int nr : {1, 2, 4, 5, 6, 7, 8, 9})
+            rows << QMap<QString, QString>{{"prs_nr", QString::number(nr)}, {"p_name", QStringLiteral("Nr%1").arg(nr)}};
+        const DrawLog log = printRecorded(form.form, storeFamily({}, rows));
+
+        const QString prefix = QString::fromLatin1(form.labelPrefix);
+        QList<DrawCall> expected;
+        for (int page = 2; page <= 3; ++page) {
+            for (int i = 0; i < 3; ++i) {
+                const int number = (page - 2) * 3 + 2 + i;
+                expected << textAt(prefix + QString::number(number) + QLatin1Char(':'), form.labels[i].x(), form.labels[i].y(), page);
+            }
+        }
+        QList<DrawCall> labels;
+        for (const DrawCall &call : log.texts()) {
+            if (call.text.startsWith(prefix))
+                labels << call;
+        }
+        QCOMPARE(describe(labels), describe(expected));
+
+        const ExpectedValue &name = form.blocks[2]->values.first();
+        QCOMPARE(name.column, "p_name");
+        QVERIFY(describe(log.texts()).contains(describe({textAt(QStringLiteral("Nr4"), name.x, name.y, 2)})));
+    }
+
+    // The members' statement compares with LIKE: application 12 must not
+    // pick up the members of 112 or 120, nor 1 those of 12, nor an id with
+    // a pattern character those it would match.
+    void membersOfThisApplicationOnly_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("12") << "12" << "Twelve";
+        QTest::newRow("1") << "1" << "One";
+        QTest::newRow("120") << "120" << "OneTwenty";
+        QTest::newRow("1_") << "1_" << "Pattern";
+    }
+    void membersOfThisApplicationOnly()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, expected);
+        static const bool stored = [this] {
+            bool ok = true;
+            for (const auto &[application, name] : {std::pair{"1", "One"}, {"12", "Twelve"}, {"112", "OneTwelve"}, {"120", "OneTwenty"}, {"1_", "Pattern"}})
+                ok = ok && !storeFamily({}, {{{"p_name", name}}}, QString::fromLatin1(application)).isEmpty();
+            return ok;
+        }();
+        QVERIFY(stored);
+        const DrawLog log = printRecorded(PrintForm::D_A2, id);
+        QCOMPARE(log.texts().size(), 1);
+        QCOMPARE(log.texts().first().text, expected);
+    }
+
+    void unknownIdStopsBeforeTheDialog()
+    {
+        DrawLog log;
+        testing::ScriptedPrinterDialog dialog;
+        dialog.answerRecording(log);
+        AppInstance()->fctPrint_D_B2(QStringLiteral("434343"));
+        QCOMPARE(dialog.shown, 0);
+        QVERIFY(log.calls.isEmpty());
+        QCOMPARE(mMessages.shown.size(), 1);
+        QVERIFY(mMessages.shown.first().contains(QStringLiteral("434343")));
+    }
+
+    // Without its members a print would pass for an application without
+    // any: a failed members' statement prints nothing.
+    void failedMembersStatementPrintsNothing()
+    {
+        testing::TempDatabase broken;
+        QVERIFY(broken.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_name) VALUES (5, 'Rossi')")));
+        QVERIFY(broken.exec(QStringLiteral("DROP TABLE a_personen")));
+        testing::startWith(*AppInstance(), broken.path());
+        mMessages.shown.clear();
+
+        DrawLog log;
+        testing::ScriptedPrinterDialog dialog;
+        dialog.answerRecording(log);
+        AppInstance()->fctPrint_D_A2(QStringLiteral("5"));
+        QCOMPARE(dialog.shown, 0);
+        QVERIFY(log.calls.isEmpty());
+        QCOMPARE(mMessages.shown.size(), 1);
+        QVERIFY(mMessages.shown.first().startsWith(QStringLiteral("Datenbankfehler:")));
+
+        testing::startWith(*AppInstance(), mDb.path());
+    }
+
+    // The continuation picture is loaded before the job begins: without it
+    // nothing is printed, not the first page alone. A print that needs no
+    // continuation page goes on; the picture is looked for again next time.
+    void missingContinuationPictureStopsTheJob()
+    {
+        const QString picture = QDir(mForms.path()).filePath(QStringLiteral("A2-X-D-400.jpg"));
+        QVERIFY(QFile::remove(picture));
+        printing::forgetFormPictures();
+        const QList<QMap<QString, QString>> three(3, {{"p_name", "Rossi"}});
+
+        const DrawLog missing = printRecorded(PrintForm::D_A2, storeFamily({}, three));
+        QVERIFY(missing.calls.isEmpty());
+        QCOMPARE(mMessages.shown.size(), 1);
+        QVERIFY(mMessages.shown.first().contains(QStringLiteral("\"A2-X-D-400.jpg\"")));
+
+        const DrawLog onePage = printRecorded(PrintForm::D_A2, storeFamily({}, three.mid(0, 2)));
+        QCOMPARE(onePage.pages(), 1);
+        QVERIFY(onePage.has(DrawCall::Finish));
+
+        QVERIFY(testing::writeTestPicture(mForms.path(), FormPicture::A2_X_D));
+        const DrawLog found = printRecorded(PrintForm::D_A2, storeFamily({}, three));
+        QCOMPARE(found.pages(), 2);
+        QCOMPARE(mMessages.shown.size(), 1);
+    }
+
+    void cancelledDialogPrintsNothing()
+    {
+        const QString id = storeFamily({{"a_name", "Rossi"}}, {{{"p_name", "Rossi"}}});
+        testing::ScriptedPrinterDialog dialog;
+        dialog.answerCancel();
+        AppInstance()->fctPrint_D_B2(id);
+        QCOMPARE(dialog.shown, 1);
+        QVERIFY(mMessages.shown.isEmpty());
     }
 };
 
