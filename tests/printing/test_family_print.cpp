@@ -859,18 +859,6 @@ private slots:
         QCOMPARE(log.texts().first().text, expected);
     }
 
-    void unknownIdStopsBeforeTheDialog()
-    {
-        DrawLog log;
-        testing::ScriptedPrinterDialog dialog;
-        dialog.answerRecording(log);
-        AppInstance()->fctPrint_D_B2(QStringLiteral("434343"));
-        QCOMPARE(dialog.shown, 0);
-        QVERIFY(log.calls.isEmpty());
-        QCOMPARE(mMessages.shown.size(), 1);
-        QVERIFY(mMessages.shown.first().contains(QStringLiteral("434343")));
-    }
-
     // Without its members a print would pass for an application without
     // any: a failed members' statement prints nothing.
     void failedMembersStatementPrintsNothing()

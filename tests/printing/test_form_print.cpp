@@ -478,6 +478,8 @@ QList<DrawCall> marksAt(const QList<QPoint> &marks)
 
 } // namespace
 
+Q_DECLARE_METATYPE(PrintForm)
+
 class FormPrintTest : public QObject {
     Q_OBJECT
 
@@ -676,12 +678,19 @@ private slots:
         QCOMPARE(mDb.queryText(QStringLiteral("SELECT count(*) FROM a_gesuch WHERE a_name = 'Rossi'")), QStringLiteral("1"));
     }
 
+    void unknownIdStopsBeforeTheDialog_data()
+    {
+        QTest::addColumn<PrintForm>("form");
+        QTest::newRow("one-page form") << PrintForm::I_B1;
+        QTest::newRow("family form") << PrintForm::D_B2;
+    }
     void unknownIdStopsBeforeTheDialog()
     {
+        QFETCH(PrintForm, form);
         DrawLog log;
         testing::ScriptedPrinterDialog dialog;
         dialog.answerRecording(log);
-        AppInstance()->fctPrint_I_B1(QStringLiteral("424242"));
+        printThroughApp(form, QStringLiteral("424242"));
         QCOMPARE(dialog.shown, 0);
         QVERIFY(log.calls.isEmpty());
         QCOMPARE(mMessages.shown.size(), 1);
