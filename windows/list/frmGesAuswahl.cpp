@@ -8,6 +8,7 @@
 #include "frmGesType.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 #include "core/MainMenuBar.h"
 #include "platform/Browser.h"
 #include "platform/HttpsClient.h"
@@ -193,7 +194,7 @@ void frmGesAuswahl::_CreateControls0()
 
 void frmGesAuswahl::fctSetLblText(const QString &language)
 {
-    if (language != QLatin1String("I"))
+    if (!lang::isItalian(language))
         return;
     mModel->setHeadings({QStringLiteral("Cognome(i)"), QStringLiteral("Nome(i)"), QStringLiteral("Data di nascità"),
                          QStringLiteral("Domanda"), QStringLiteral("Permesso"), QStringLiteral("Durata dal"),
@@ -250,8 +251,8 @@ void frmGesAuswahl::fctLoadData()
     if (app->DBError())
         return;
 
-    const QString familyText = app->mLang == QLatin1String("D") ? QStringLiteral("Familiennachzug")
-                                                                : QStringLiteral("ricongiungimento familiare");
+    const QString familyText = lang::pick(QStringLiteral("Familiennachzug"),
+                                          QStringLiteral("ricongiungimento familiare"), lang::Fallback::Italian);
     QVector<GesuchRow> rows;
     rows.reserve(result->rowCount());
     int selected = -1;
@@ -388,7 +389,7 @@ void frmGesAuswahl::pbPrint_Action()
     const QString type = cellText(row, GesucheModel::Art);
     App *app = AppInstance();
     // The edit windows print in Italian; here only the German forms.
-    if (app->mLang == QLatin1String("I"))
+    if (lang::italian())
         return;
     if (type == QLatin1String("A1"))
         app->fctPrint_D_A1(gesId);
@@ -414,10 +415,9 @@ void frmGesAuswahl::pbExit_Action()
 
 void frmGesAuswahl::showMissingSelection()
 {
-    if (AppInstance()->mLang == QLatin1String("D"))
-        platform::messages().showMessage(QStringLiteral("Sie müssen ein Gesuch in der Liste markieren."));
-    else
-        platform::messages().showMessage(QStringLiteral("Dovete segnare una domanda nell'elenco."));
+    platform::messages().showMessage(lang::pick(QStringLiteral("Sie müssen ein Gesuch in der Liste markieren."),
+                                                QStringLiteral("Dovete segnare una domanda nell'elenco."),
+                                                lang::Fallback::Italian));
 }
 
 void frmGesAuswahl::fctEdit()
@@ -545,7 +545,7 @@ void frmGesAuswahl::TCPSocket1_PageReceived(const QByteArray &content)
     if (!update::isNewer(app->gNewestVersionTxt, app->gProgVersionTxt))
         return;
 
-    const bool italian = app->mLang == QLatin1String("I");
+    const bool italian = lang::italian();
     const QString notice = italian ? QStringLiteral("Versione più recente (") + app->gNewestVersionTxt
                                          + QStringLiteral(") disponibile.")
                                    : QStringLiteral("Eine neuere Version (") + app->gNewestVersionTxt

@@ -1,6 +1,7 @@
 #include "frmGesType.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 #include "windows/common/WindowBuilder.h"
 
 #include <QGroupBox>
@@ -84,7 +85,7 @@ void frmGesType::Event_Open()
 
 void frmGesType::fctSetLblText(const QString &language)
 {
-    if (language != QLatin1String("I"))
+    if (!lang::isItalian(language))
         return;
     setWindowTitle(QStringLiteral("Tipo di permesso - Selezione"));
     gpAuswahl()->setTitle(QStringLiteral("Scegliere un tipo di permesso"));
