@@ -443,6 +443,7 @@ void frmGesDetail::pdArbGeberGet_Action(QPushButton *)
         return;
     }
     // A table without a row reads as empty texts and empties the fields.
+    const auto storedValues = mRules.whileLoading();
     fld_b_name()->setText(employer->field(QStringLiteral("b_name")));
     fld_b_person()->setText(employer->field(QStringLiteral("b_vperson")));
     fld_b_adresse()->setText(employer->field(QStringLiteral("b_adresse")));
@@ -673,7 +674,10 @@ void frmGesDetail::fctEditGesuch(const QString &gesId, const QString &prsId, con
         closeAfterFailedLoad();
         return;
     }
-    fillControls(*row, fromFamilyMember, mode);
+    {
+        const auto loading = mRules.whileLoading();
+        fillControls(*row, fromFamilyMember, mode);
+    }
     row->close();
 
     if (!fromFamilyMember && mode == QLatin1String("Update"))
