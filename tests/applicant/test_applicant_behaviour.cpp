@@ -398,7 +398,7 @@ void TestApplicantBehaviour::liveMarking()
     QFETCH(QString, field);
     QFETCH(QString, label);
     Session session;
-    for (const QString mode : {QStringLiteral("New"), QStringLiteral("Update")}) {
+    for (const QString &mode : {QStringLiteral("New"), QStringLiteral("Update")}) {
         auto w = session.openNew(QStringLiteral("B1"));
         app().gGesStatus = mode;
         auto *edit = w->findChild<QLineEdit *>(field);
