@@ -42,26 +42,23 @@ class TestCaptionsFit : public QObject {
     Q_OBJECT
 
     App &app() { return *AppInstance(); }
-    std::unique_ptr<testing::TempDatabase> mDb;
-    std::unique_ptr<testing::RecordingMessages> mMessages;
-    std::unique_ptr<listtest::NoNetwork> mNetwork;
+
+    // A fresh database, recorded dialogs and no network, as at start-up.
+    struct World {
+        World() { testing::startWith(*AppInstance(), db.path()); }
+        testing::TempDatabase db;
+        testing::RecordingMessages messages;
+        listtest::NoNetwork network;
+    };
+    std::unique_ptr<World> mWorld;
 
 private slots:
-    void init()
-    {
-        mMessages = std::make_unique<testing::RecordingMessages>();
-        mNetwork = std::make_unique<listtest::NoNetwork>();
-        mDb = std::make_unique<testing::TempDatabase>();
-        QVERIFY(mDb->isValid());
-        testing::startWith(app(), mDb->path());
-    }
+    void init() { mWorld = std::make_unique<World>(); }
 
     void cleanup()
     {
         app().gGdGesuchType.clear();
-        mNetwork.reset();
-        mMessages.reset();
-        mDb.reset();
+        mWorld.reset();
     }
 
     void captionsShowWhole_data()
