@@ -37,6 +37,9 @@
 // - Adding entries to an empty QComboBox selects the first one (and raises
 //   Change); setCurrentIndex(-1) afterwards leaves the box without a choice.
 
+#include "windows/common/FieldRules.h"
+#include "windows/common/WindowBuilder.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -54,9 +57,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace gesdetail {
-struct ControlSpec;
-}
 namespace db {
 class RecordSet;
 }
@@ -315,11 +315,8 @@ private:
     // Sets the title and, for "I", the Italian captions.
     void fctSetLblText(const QString &lang);
 
-    template <std::size_t N> void createControls(const gesdetail::ControlSpec (&specs)[N]);
-    void createControl(const gesdetail::ControlSpec &spec);
-    void bindEvents(const gesdetail::ControlSpec &spec);
-    void applyTabOrder();
     template <class T> T *control(const char *name) const;
+    toolkit::WindowBuilder mBuilder{this};
 
     // The changed flag.
     bool mGdEdit = false;
@@ -336,16 +333,16 @@ public:
     // order of the insert.
     QList<QPair<QString, QString>> columnValues() const;
     // The buttons of a radio-button group with the code each stores.
-    using RadioChoices = QList<QPair<QRadioButton *, const char *>>;
+    using RadioChoices = toolkit::RadioChoices;
 
 private:
     RadioChoices recordChoices(bool familyMember) const;
     RadioChoices postChoices() const;
     RadioChoices wageChoices() const;
-    using TextToCode = QString (App::*)(const QString &) const;
-    void applyFirstKeyTitleCase(QLineEdit *field);
-    void titleCaseFieldChanged(QLineEdit *field, QLabel *label);
-    void markedFieldChanged(QLineEdit *field, QLabel *label);
+    using TextToCode = toolkit::CodeLookup;
+    // Whether empty mandatory fields are marked as the user types.
+    static bool liveMarking();
+    toolkit::FieldRules mRules{mGdEdit, mGdTmpTxt, &frmGesDetail::liveMarking};
     void codeListChanged(QComboBox *list, QLabel *label, TextToCode toCode);
     void permitListChanged(bool listEntryChanged);
     void durationBoxChanged(QCheckBox *box, QCheckBox *otherBox);
