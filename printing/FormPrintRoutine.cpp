@@ -4,6 +4,7 @@
 #include "PrinterDialog.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 #include "platform/Messages.h"
 
 #include <QDir>
@@ -17,8 +18,7 @@ const QString kCheckMark = QStringLiteral("X");
 // Messages follow the program's language: Italian for "I", German otherwise.
 QString inLanguage(const QString &german, const QString &italian)
 {
-    const App *app = AppInstance();
-    return app && app->mLang == QLatin1String("I") ? italian : german;
+    return lang::pick(german, italian);
 }
 
 void tellNoRow(const QString &gesId)

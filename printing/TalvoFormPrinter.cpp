@@ -5,6 +5,7 @@
 #include "Report1.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 #include "platform/Messages.h"
 
 namespace printing {
@@ -36,7 +37,7 @@ void TalvoFormPrinter::printForm(PrintForm form, const QString &gesId)
 
 QString familyPrintNotAvailableText(const QString &language)
 {
-    if (language == QLatin1String("I"))
+    if (lang::isItalian(language))
         return QStringLiteral("Le domande di ricongiungimento familiare (A2, B2) non si possono ancora stampare.");
     return QStringLiteral("Gesuche für den Familiennachzug (A2, B2) können noch nicht gedruckt werden.");
 }

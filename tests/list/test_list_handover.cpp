@@ -25,6 +25,8 @@ namespace {
 // records the value gGdGesuchType held when it opened. Edit windows are
 // closed at once.
 struct TypeAnswer {
+    explicit TypeAnswer(QString chosenType) : type(std::move(chosenType)) {}
+
     QString type;
     QStringList seenOnOpening;
 

@@ -9,6 +9,7 @@
 #include "frmGesDetail.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 #include "core/db/Database.h"
 #include "platform/Messages.h"
 #include "platform/TextFunctions.h"
@@ -42,13 +43,13 @@ bool inUpdateMode()
 
 bool italian()
 {
-    return app()->mLang == QLatin1String("I");
+    return lang::italian();
 }
 
 // The questions are German only for "D"; every other language asks in Italian.
 bool askInGerman()
 {
-    return app()->mLang == QLatin1String("D");
+    return !lang::italian(lang::Fallback::Italian);
 }
 
 // The text columns of a_gesuch with the field that edits each, in the order
@@ -442,6 +443,7 @@ void frmGesDetail::pdArbGeberGet_Action(QPushButton *)
         return;
     }
     // A table without a row reads as empty texts and empties the fields.
+    const auto storedValues = mRules.whileLoading();
     fld_b_name()->setText(employer->field(QStringLiteral("b_name")));
     fld_b_person()->setText(employer->field(QStringLiteral("b_vperson")));
     fld_b_adresse()->setText(employer->field(QStringLiteral("b_adresse")));
@@ -571,7 +573,7 @@ void frmGesDetail::fillChoiceLists()
 void frmGesDetail::fctSetLblText(const QString &lang)
 {
     setWindowTitle(titleForLanguageAndType());
-    if (lang != QLatin1String("I"))
+    if (!lang::isItalian(lang))
         return;
     lbl_a_adresse()->setText(QStringLiteral("Indirizzo"));
     lbl_a_bew_andere()->setText(QStringLiteral("Altro permesso"));
@@ -672,7 +674,10 @@ void frmGesDetail::fctEditGesuch(const QString &gesId, const QString &prsId, con
         closeAfterFailedLoad();
         return;
     }
-    fillControls(*row, fromFamilyMember, mode);
+    {
+        const auto loading = mRules.whileLoading();
+        fillControls(*row, fromFamilyMember, mode);
+    }
     row->close();
 
     if (!fromFamilyMember && mode == QLatin1String("Update"))

@@ -28,6 +28,8 @@ enum class Kind {
     RadioButton, // QRadioButton; the buttons of one parent form one exclusive group
     PushButton,  // QPushButton, neither default nor auto-default
     GroupBox,    // QGroupBox; its children name it as their parent
+    List,        // QTableView: one row selected at a time, not editable, no row headings;
+                 // the window gives it its model and column widths
 };
 
 // The declared properties of one control. Left and top are window
@@ -68,6 +70,15 @@ template <class W> struct Binding {
     void (*invoke)(W *window, QWidget *control);
 };
 
+// The start state of a control where it is not "shown, enabled, no default
+// button" (WindowBuilder::applyStates).
+struct ControlState {
+    const char *name;
+    bool visible;
+    bool enabled;
+    bool defaultButton;
+};
+
 } // namespace toolkit
 
 // Binds Window::control_event(Type *) to the event of the control named
@@ -78,4 +89,12 @@ template <class W> struct Binding {
         #controlName, toolkit::Event::eventName, #controlName "_" #eventName, [](Window *window, QWidget *control) {  \
             window->controlName##_##eventName(static_cast<Type *>(control));                                           \
         }                                                                                                              \
+    }
+
+// Binds Window::handler() (no argument) to the event of the control named
+// `control`; several controls may share one handler.
+#define TOOLKIT_BIND_TO(Window, controlName, eventName, handlerName)                                                  \
+    toolkit::Binding<Window>                                                                                           \
+    {                                                                                                                  \
+        #controlName, toolkit::Event::eventName, #handlerName, [](Window *window, QWidget *) { window->handlerName(); } \
     }

@@ -92,7 +92,9 @@ void FieldRules::rememberText(const QLineEdit *field)
 
 void FieldRules::titleCaseOnFirstKey(QLineEdit *field)
 {
-    if (!mRemembered.isEmpty())
+    // Texts the window sets itself are stored values: shown as they are,
+    // so that a save writes back what was read.
+    if (mLoading || !mRemembered.isEmpty())
         return;
     const QString text = fieldText(field);
     if (text.isEmpty())

@@ -80,7 +80,7 @@ public:
     void rememberText(const QLineEdit *field);
 
     // The first key typed into an empty field turns its text into title
-    // case, once, and puts the caret at position 2.
+    // case, once, and puts the caret at position 2; never while loading.
     void titleCaseOnFirstKey(QLineEdit *field);
 
     // TextChange of a title-case field with its label: changed, title case,
@@ -92,7 +92,9 @@ public:
     void markLive(QLabel *label, bool missing) const;
 
     // While the returned guard lives the window itself sets the texts
-    // (loading): no title case.
+    // (loading an application, copying stored values in): they are shown
+    // as stored, without title case. The other rules (changed flag,
+    // marking) run as usual.
     [[nodiscard]] QScopedValueRollback<bool> whileLoading() { return QScopedValueRollback<bool>(mLoading, true); }
     bool isLoading() const { return mLoading; }
 

@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -122,6 +124,23 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
     }
     case Kind::GroupBox:
         return new QGroupBox(caption, parent);
+    case Kind::List: {
+        auto *list = new QTableView(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setShowGrid(true);
+        list->setWordWrap(false);
+        list->setSortingEnabled(false);
+        list->setDragEnabled(false);
+        list->verticalHeader()->hide();
+        list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        list->horizontalHeader()->setStretchLastSection(false);
+        list->horizontalHeader()->setSectionsMovable(false);
+        list->horizontalHeader()->setSectionsClickable(false);
+        list->horizontalHeader()->setHighlightSections(false);
+        return list;
+    }
     }
     throw std::logic_error("unknown control kind");
 }
@@ -243,6 +262,18 @@ void WindowBuilder::applyTabOrder() const
     visit(nullptr);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void WindowBuilder::applyStates(std::span<const ControlState> states) const
+{
+    for (const ControlState &state : states) {
+        QWidget *widget = control<QWidget>(mWindow, state.name);
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            button->setDefault(state.defaultButton);
+        widget->setEnabled(state.enabled);
+        if (!state.visible)
+            widget->hide();
+    }
 }
 
 } // namespace toolkit

@@ -6,6 +6,7 @@
 //   builder.create(kControls);             // once per array, parents first
 //   builder.bind(this, kBindings, trace);  // trace(handlerName, control) runs before each handler
 //   builder.applyTabOrder();               // over every control created
+//   builder.applyStates(kStates);          // hidden, disabled or default buttons
 //   toolkit::control<QLineEdit>(this, "fld_p_name"); // typed lookup by name
 //
 // Every control is a child of the window or of a group box in it, named by
@@ -78,6 +79,13 @@ public:
     // place in its parent's order with its own children in theirs. Controls
     // that take no Tab focus (labels, group boxes) are passed over.
     void applyTabOrder() const;
+
+    // Sets the start states of the controls named in `states`.
+    void applyStates(std::span<const ControlState> states) const;
+    template <std::size_t N> void applyStates(const ControlState (&states)[N]) const
+    {
+        applyStates(std::span<const ControlState>(states));
+    }
 
 private:
     QWidget *mWindow;
