@@ -6,6 +6,7 @@
 #include "frmGesFamilie.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,13 +23,7 @@ inline App *app()
 
 inline bool italian()
 {
-    return app()->mLang == QLatin1String("I");
-}
-
-// The questions are German only for "D"; every other language asks in Italian.
-inline bool askInGerman()
-{
-    return app()->mLang == QLatin1String("D");
+    return lang::italian();
 }
 
 inline bool inUpdateMode()
