@@ -75,6 +75,9 @@ public:
     };
     // The a_personen column that a cell holds ("p_name" for cell 0).
     static QString personColumn(int cell);
+    // The statement that reads an application's members (one parameter,
+    // the application id).
+    static QString personStatement();
 
     // Public members of the window.
     bool bPersLoad = false; // true while the program fills or empties the panel

@@ -121,6 +121,11 @@ QString frmGesFamilie::personColumn(int cell)
     return cell >= 0 && cell < CellCount ? QString::fromLatin1(kPersonColumns[cell]) : QString();
 }
 
+QString frmGesFamilie::personStatement()
+{
+    return QString::fromLatin1(kPersonStatement);
+}
+
 QRgb frmGesFamilie::labelColour(const QLabel *label)
 {
     return toolkit::labelColour(label);
@@ -245,7 +250,7 @@ bool frmGesFamilie::fctLoadPersonen(qint64 gesId)
         bPersNOK = true;
         return false;
     }
-    db::PreparedStatementPtr statement = application->mDB->prepare(QString::fromLatin1(kPersonStatement));
+    db::PreparedStatementPtr statement = application->mDB->prepare(personStatement());
     db::RecordSetPtr members = statement ? (statement->bind(1, gesId), statement->select())
                                          : db::RecordSet::failed(application->mDB.get());
     if (application->DBError()) {
