@@ -32,6 +32,25 @@ QRgb colour(const QLabel *label)
     return frmGesFamilie::labelColour(label);
 }
 
+// Records when a field loses the focus whether its family window is still
+// a whole family window (not one half destroyed).
+class FocusOutWatch : public QObject {
+public:
+    explicit FocusOutWatch(QWidget *field) { field->installEventFilter(this); }
+    int seen = 0;
+    bool windowWhole = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            ++seen;
+            windowWhole = qobject_cast<frmGesFamilie *>(static_cast<QWidget *>(watched)->window()) != nullptr;
+        }
+        return false;
+    }
+};
+
 const QRgb kRed = 0xFF0000;
 const QRgb kBlack = 0x000000;
 
@@ -717,6 +736,23 @@ private slots:
             QCOMPARE(mEnv->messages->questions.size(), 2);
             QVERIFY(!window->isVisible());
         }
+    }
+
+    // A field that has the focus when the window goes writes back while
+    // the window is still whole.
+    void destroyedWhileAFieldHasTheFocus()
+    {
+        auto window = newApplication("A2", "D");
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->fld_fp_name()->setFocus();
+        QVERIFY(window->fld_fp_name()->hasFocus());
+        QTest::keyClicks(window->fld_fp_name(), "x");
+        FocusOutWatch watch(window->fld_fp_name());
+        window.reset();
+        QCOMPARE(watch.seen, 1);
+        QVERIFY(watch.windowWhole);
     }
 
     void closingUnchangedAsksNothing()

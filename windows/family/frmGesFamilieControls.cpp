@@ -7,6 +7,7 @@
 #include "windows/common/ControlSpec.h"
 #include "windows/common/WindowBuilder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -277,7 +278,15 @@ frmGesFamilie::frmGesFamilie(QWidget *parent)
     Event_Open();
 }
 
-frmGesFamilie::~frmGesFamilie() = default;
+frmGesFamilie::~frmGesFamilie()
+{
+    // A field that has the focus loses it now, while the window is whole:
+    // its focus-lost handler writes the panel back and must not run while
+    // the controls are being destroyed.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    hide();
+}
 
 void frmGesFamilie::Layout()
 {
