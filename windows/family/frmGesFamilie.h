@@ -34,10 +34,10 @@
 
 #include <memory>
 
+#include "windows/common/EditDialog.h"
 #include "windows/common/FieldRules.h"
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -51,7 +51,7 @@ namespace toolkit {
 class WindowBuilder;
 }
 
-class frmGesFamilie : public QDialog {
+class frmGesFamilie : public toolkit::EditDialog {
     Q_OBJECT
 public:
     // Builds the controls and runs the open event; gGdGesuchType must hold
@@ -274,7 +274,7 @@ public:
     void Event_Open();
     // Asked before every close; true keeps the window open. Virtual so that
     // tests can answer it.
-    virtual bool Event_CancelClose(bool appQuitting);
+    bool Event_CancelClose(bool appQuitting) override;
 
     // The load calls, one of them once before the window is shown: a new
     // application (the empty id), or an existing one for edit mode "Update"
@@ -330,13 +330,6 @@ signals:
     // the control that raised the event; shows the wiring to tests.
     void handlerCalled(const QString &handler, QWidget *control);
 
-public slots:
-    // Escape: goes through the same question as the close box.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     QCheckBox *cbPassB2() const;
 
@@ -381,6 +374,5 @@ private:
     bool mMembersLoaded = true;
     bool mPanelEdited = false; // the user changed the panel since it was filled
     int mShownRow = -1;        // the row the panel shows, -1 when none
-    bool mCloseAllowed = false;
     std::unique_ptr<toolkit::WindowBuilder> mBuilder; // during construction only
 };

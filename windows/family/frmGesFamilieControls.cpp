@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGroupBox>
@@ -20,7 +19,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -271,7 +269,7 @@ private:
 } // namespace
 
 frmGesFamilie::frmGesFamilie(QWidget *parent)
-    : QDialog(parent), mRules(mGdEdit, mFnTmpTxt, [] { return family::inUpdateMode(); })
+    : toolkit::EditDialog(parent), mRules(mGdEdit, mFnTmpTxt, [] { return family::inUpdateMode(); })
 {
     Layout();
     CreateControls();
@@ -398,26 +396,6 @@ void frmGesFamilie::createPersonList()
         emit handlerCalled(QStringLiteral("tblFamPers_Change"), list);
         tblFamPers_Change(list);
     });
-}
-
-// Every close (close box, close(), Escape, reject()) asks Event_CancelClose
-// once; true keeps the window open.
-void frmGesFamilie::closeEvent(QCloseEvent *event)
-{
-    if (!mCloseAllowed && Event_CancelClose(false)) {
-        event->ignore();
-        return;
-    }
-    QScopedValueRollback<bool> allowed(mCloseAllowed, true);
-    QDialog::closeEvent(event);
-}
-
-void frmGesFamilie::reject()
-{
-    if (!mCloseAllowed && Event_CancelClose(false))
-        return;
-    QScopedValueRollback<bool> allowed(mCloseAllowed, true);
-    QDialog::reject();
 }
 
 QGroupBox *frmGesFamilie::gbAlleKinder() const { return toolkit::control<QGroupBox>(this, "gbAlleKinder"); }
