@@ -21,14 +21,6 @@ QRgb colour(const QLabel *label)
     return frmGesFamilie::labelColour(label);
 }
 
-class RecordingPrinter : public FormPrinter {
-public:
-    RecordingPrinter() { AppInstance()->setFormPrinter(this); }
-    ~RecordingPrinter() override { AppInstance()->setFormPrinter(nullptr); }
-    QList<QPair<PrintForm, QString>> printed;
-    void printForm(PrintForm form, const QString &gesId) override { printed.append({form, gesId}); }
-};
-
 } // namespace
 
 class TestFamilyLoading : public QObject {
@@ -399,7 +391,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(int, form);
         storeFamily();
-        RecordingPrinter printer;
+        testing::RecordingPrinter printer;
         auto window = newApplication(type, lang);
         window->pbPrint()->click();
         QVERIFY(printer.printed.isEmpty()); // never stored: nothing to print
