@@ -245,15 +245,7 @@ QString frmGesDetail::fieldText(const QLineEdit *field)
 
 void frmGesDetail::Layout()
 {
-    setObjectName(QStringLiteral("frmGesDetail"));
-    setWindowTitle(QStringLiteral("  Gesuch - Detail"));
-    // Title bar with close and minimise boxes, no maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(1066, 791);
-    setSizeGripEnabled(false);
-    // Modal within the window that opens it (exec() keeps this modality).
-    setWindowModality(Qt::WindowModal);
+    applyFrame(QStringLiteral("frmGesDetail"), QStringLiteral("  Gesuch - Detail"), QSize(1066, 791));
 }
 
 void frmGesDetail::CreateControls()

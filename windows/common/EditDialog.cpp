@@ -5,6 +5,18 @@
 
 namespace toolkit {
 
+void EditDialog::applyFrame(const QString &name, const QString &title, const QSize &size)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size);
+    setSizeGripEnabled(false);
+    // exec() keeps this modality.
+    setWindowModality(Qt::WindowModal);
+}
+
 void EditDialog::closeEvent(QCloseEvent *event)
 {
     if (!mCloseAllowed && Event_CancelClose(false)) {

@@ -2,7 +2,7 @@
 
 // The edit windows' way of closing: every close request (the close box,
 // close(), Escape, reject()) asks the window's Event_CancelClose once, which
-// can keep the window open.
+// can keep the window open; and their frame.
 
 #include <QDialog>
 
@@ -23,6 +23,11 @@ public slots:
     void reject() override;
 
 protected:
+    // The frame of an edit window: its name and title, a title bar with
+    // close and minimise boxes but no maximise box, a fixed content size,
+    // and modality within the window that opens it.
+    void applyFrame(const QString &name, const QString &title, const QSize &size);
+
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -288,15 +288,7 @@ frmGesFamilie::~frmGesFamilie()
 
 void frmGesFamilie::Layout()
 {
-    setObjectName(QStringLiteral("frmGesFamilie"));
-    setWindowTitle(QStringLiteral("  Gesuch - Familiennachzug"));
-    // Title bar with close and minimise boxes, no maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(1052, 754);
-    setSizeGripEnabled(false);
-    // Modal within the window that opens it (exec() keeps this modality).
-    setWindowModality(Qt::WindowModal);
+    applyFrame(QStringLiteral("frmGesFamilie"), QStringLiteral("  Gesuch - Familiennachzug"), QSize(1052, 754));
 }
 
 void frmGesFamilie::CreateControls()
