@@ -1,5 +1,7 @@
 #include "WindowBuilder.h"
 
+#include "CaptionFit.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -145,11 +147,10 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
     throw std::logic_error("unknown control kind");
 }
 
-} // namespace
-
-QFont windowFont(int pixelSize, bool bold)
+QFont fontOf(const QStringList &families, int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     // Set explicitly so that the bold caption of a group box does not pass
     // on to the controls inside it.
@@ -157,6 +158,23 @@ QFont windowFont(int pixelSize, bool bold)
     font.setItalic(false);
     font.setUnderline(false);
     return font;
+}
+
+} // namespace
+
+QFont windowFont(int pixelSize, bool bold)
+{
+    return fontOf({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}, pixelSize, bold);
+}
+
+QFont narrowWindowFont(int pixelSize, bool bold)
+{
+    return fontOf({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")}, pixelSize, bold);
+}
+
+WindowBuilder::WindowBuilder(QWidget *window) : mWindow(window)
+{
+    fitCaptionsWhenShown(window);
 }
 
 QWidget *findControl(const QWidget *window, const char *name)

@@ -11,7 +11,7 @@
 //
 // Every control is a child of the window or of a group box in it, named by
 // its block; its font is the program's window font (windowFont) at the
-// block's pixel size.
+// block's pixel size, or its narrow face where a caption would not fit.
 
 #include "ControlSpec.h"
 
@@ -29,9 +29,13 @@ class QWidget;
 
 namespace toolkit {
 
-// The font of every window's controls: one family for all windows, at a
-// size in pixels.
+// The font of every window's controls: one family for all windows
+// (Liberation Sans, or its metric twin Arial where it is not installed), at
+// the declared size read as pixels.
 QFont windowFont(int pixelSize, bool bold = false);
+// The narrow face of the same family, for the few captions that do not fit
+// their declared size in the window font (CaptionFit.h).
+QFont narrowWindowFont(int pixelSize, bool bold = false);
 
 // The control of that objectName among the window's descendants; none, or
 // one of another class, throws std::logic_error.
@@ -49,7 +53,8 @@ void connectEvent(QWidget *control, Event event, std::function<void(QWidget *)> 
 
 class WindowBuilder {
 public:
-    explicit WindowBuilder(QWidget *window) : mWindow(window) {}
+    // Also makes the window fit its captions each time it is shown.
+    explicit WindowBuilder(QWidget *window);
 
     // Creates one control per block, in order.
     void create(std::span<const ControlSpec> specs);
