@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 
+#include "windows/common/WindowBuilder.h"
+
 using namespace familytest;
 
 namespace {
@@ -147,7 +149,7 @@ private slots:
         QCOMPARE(QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size()), QRect(left, top, width, height));
         QCOMPARE(captionOf(control), caption);
         QCOMPARE(control->font().pixelSize(), 12);
-        QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(control->font().family(), toolkit::windowFont(12).family());
         const bool bold = QStringList{"gbPersonalienAntragPers", "lbl_pers_list", "gbPersonalienFamPers"}.contains(
             QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(control->font().bold(), bold);
