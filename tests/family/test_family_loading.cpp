@@ -314,6 +314,12 @@ private slots:
         QCOMPARE(window->fld_fp_name()->text(), QString());
         QVERIFY(window->membersLoaded());
         QVERIFY(mEnv->messages->shown.isEmpty());
+        // Adding to the empty list makes person "1", which stays.
+        window->pbAddPers()->click();
+        QCOMPARE(window->cellText(0, 0), QStringLiteral("1. Person"));
+        QCOMPARE(window->cellText(0, 4), QStringLiteral("1"));
+        window->pbDelPers_Action(window->pbDelPers());
+        QCOMPARE(window->tblFamPers()->rowCount(), 1);
     }
 
     // ---------------------------------------------------------------- marks

@@ -351,7 +351,6 @@ private:
                              const char *noCode);
     void questionAnswered(QLineEdit *codeField, const QString &code, int cell, QRadioButton *first,
                           QRadioButton *second, QLabel *label);
-    void setPanelFieldText(QLineEdit *field, const QString &text);
     void setChoiceText(QComboBox *list, const QString &text);
     void replaceEntries(QComboBox *list, const QStringList &entries);
     void panelTitleCaseChanged(QLineEdit *field, QLabel *label);

@@ -352,11 +352,6 @@ bool frmGesFamilie::tblFamPers_CellTextPaint(QTableWidget *, QPalette &surface, 
 
 // ================================================================ detail panel
 
-void frmGesFamilie::setPanelFieldText(QLineEdit *field, const QString &text)
-{
-    field->setText(text);
-}
-
 // Sets the text a choice list shows. The list forgets its chosen entry
 // first (silently), so that the user choosing any entry afterwards is a
 // change of the list's value.
@@ -407,7 +402,7 @@ void frmGesFamilie::fctFillPersDetail()
             if (panel.question)
                 continue;
             if (panel.field)
-                setPanelFieldText((this->*panel.field)(), QString());
+                (this->*panel.field)()->setText(QString());
             else
                 setChoiceText((this->*panel.list)(), QString());
         }
@@ -425,7 +420,7 @@ void frmGesFamilie::fctFillPersDetail()
             continue;
         const QString stored = cellText(row, panel.cell);
         if (panel.field)
-            setPanelFieldText((this->*panel.field)(), stored);
+            (this->*panel.field)()->setText(stored);
         else
             setChoiceText((this->*panel.list)(), panel.toText ? (application->*panel.toText)(stored) : stored);
     }
