@@ -738,6 +738,22 @@ private slots:
         }
     }
 
+    // The focus leaving a field of the panel writes the panel into the row.
+    void leavingAFieldWritesBack()
+    {
+        auto window = newApplication("A2", "D");
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->fld_fp_name()->setFocus();
+        QTest::keyClicks(window->fld_fp_name(), "x");
+        QCOMPARE(window->cellText(0, 0), QStringLiteral("1. Person"));
+        window->fld_fp_vname()->setFocus();
+        QCOMPARE(window->cellText(0, 0), QStringLiteral("1. Personx"));
+        // The text it held when it got the focus keeps it from title case.
+        QCOMPARE(window->fld_fp_name()->text(), QStringLiteral("1. Personx"));
+    }
+
     // A field that has the focus when the window goes writes back while
     // the window is still whole.
     void destroyedWhileAFieldHasTheFocus()
