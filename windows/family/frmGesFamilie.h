@@ -71,6 +71,7 @@ public:
         CellVorstrafe = 12,
         CellPassId = 19,
         CellEinreise = 20,
+        CellVerhaeltnisAnders = 22,
         CellCount = 25
     };
     // The a_personen column that a cell holds ("p_name" for cell 0).

@@ -133,11 +133,11 @@ template <std::size_t N> QStringList textsOf(const char *const (&codes)[N], tool
     return textsOf(codes, N, toText);
 }
 
-// The rows of a person-list row that may stay empty without making it
+// The cells of a person-list row that may stay empty without making it
 // incomplete: the previous conviction and the written-out relationship.
 bool mayStayEmpty(int cell)
 {
-    return cell == frmGesFamilie::CellVorstrafe || cell == 22;
+    return cell == frmGesFamilie::CellVorstrafe || cell == frmGesFamilie::CellVerhaeltnisAnders;
 }
 
 } // namespace
@@ -207,7 +207,7 @@ void frmGesFamilie::rbAlleKinderNeinB2_Action(QRadioButton *) {}
 void frmGesFamilie::fctSetLblText(const QString &lang)
 {
     setWindowTitle(titleForTypeAndLanguage());
-    if (lang != QLatin1String("I"))
+    if (!lang::isItalian(lang))
         return;
     for (const Caption &caption : kItalianCaptions)
         setCaption(toolkit::control<QWidget>(this, caption.control), QString::fromUtf8(caption.italian));
