@@ -1,7 +1,7 @@
 // Loading a family application into the family window (new, edit, copy),
 // reading its members, what happens when a row is missing or the members
-// cannot be read, the marks of missing mandatory values, and the buttons
-// Save, Delete and Print as far as the window takes them.
+// cannot be read, the marks of missing mandatory values, and
+// which print method the Print button calls.
 
 #include "FamilyFixture.h"
 
@@ -406,27 +406,6 @@ private slots:
         QCOMPARE(printer.printed.size(), 1);
         QCOMPARE(int(printer.printed.first().first), form);
         QCOMPARE(printer.printed.first().second, QStringLiteral("12"));
-    }
-
-    // Until family applications can be stored, Save and Delete say so and
-    // change nothing.
-    void saveAndDeleteChangeNothingYet()
-    {
-        storeFamily();
-        auto window = editApplication("A2", "D", "12", "0", "Update");
-        window->fld_a_vname()->setText("Carlo");
-        window->pbSave()->click();
-        window->pbDelete()->click();
-        QCOMPARE(mEnv->messages->shown.size(), 2);
-        QVERIFY(window->hasUnsavedChanges());
-        QCOMPARE(app().gGesId, QStringLiteral("12"));
-        QCOMPARE(mEnv->db->queryText("SELECT a_vname FROM a_gesuch WHERE ges_id=12"), QStringLiteral("bruno"));
-        QCOMPARE(mEnv->db->queryText("SELECT COUNT(*) FROM a_personen WHERE ges_id=12"), QStringLiteral("3"));
-        // A new application stays new.
-        auto fresh = newApplication("A2", "D");
-        fresh->pbSave()->click();
-        QCOMPARE(app().gGesId, QString());
-        QCOMPARE(app().gGesStatus, QStringLiteral("New"));
     }
 };
 

@@ -291,9 +291,16 @@ public:
     // Reads the stored members of an application into the person list and
     // selects the first; false when the database reported a failure.
     bool fctLoadPersonen(qint64 gesId);
-    // Storing and deleting (see the .cpp for what they do today).
+    // Saving: rewrites the stored application gesId and all its members
+    // (false, after the database error message, when nothing was stored),
+    // or stores the window as a new application of the form type
+    // gGdGesuchType (its new id, also put into gGesId; 0 when nothing was
+    // stored). Either reloads the person list from what was stored.
     bool fctUpdateGesuch(const QString &gesId);
     qint64 fctInsertGesuch(const QString &gesId);
+    // Deletes the application and its members after the question, and
+    // closes the window; on a database error nothing is deleted and the
+    // window stays.
     void fctDeleteGesuch(const QString &gesId);
     // Colours the labels of missing mandatory values red, the others black.
     void fctCheckData();
@@ -361,6 +368,7 @@ private:
     void codeListChanged(QComboBox *list, QLabel *label, QString (App::*toCode)(const QString &) const);
     void relationshipLabelRule();
     void loadFailed(bool copy);
+    bool storeApplication(const QString &gesId, const QList<QPair<QString, QString>> &applicationColumns);
 
     QString mFnGesId;
     QString mFnPrsId;

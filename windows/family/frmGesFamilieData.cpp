@@ -6,6 +6,7 @@
 #include "frmGesFamilieShared.h"
 
 #include "core/App.h"
+#include "core/ApplicationStore.h"
 #include "core/db/Database.h"
 #include "platform/Messages.h"
 #include "platform/TextFunctions.h"
@@ -105,13 +106,6 @@ QString membersNotLoadedText()
 {
     return italian() ? QStringLiteral("I familiari non sono stati letti: la domanda non viene salvata.")
                      : QStringLiteral("Die Familienangehörigen wurden nicht gelesen: das Gesuch wird nicht gespeichert.");
-}
-
-// Saving and deleting family applications are not built yet.
-QString notYetText()
-{
-    return italian() ? QStringLiteral("Le domande di ricongiungimento familiare non si possono ancora salvare né eliminare.")
-                     : QStringLiteral("Gesuche für den Familiennachzug können noch nicht gespeichert oder gelöscht werden.");
 }
 
 } // namespace
@@ -388,24 +382,82 @@ void frmGesFamilie::pbPrint_Action(QPushButton *)
     }
 }
 
-// Storing and deleting a family application come with the store of the
-// family applications; until then these say so and change nothing.
-// TODO(store): insert/update the application and its members in one
-// transaction each (memberColumnValues, applicationColumnValues), reload
-// the members after storing (fctLoadPersonen) and delete in one transaction.
-bool frmGesFamilie::fctUpdateGesuch(const QString &)
+// ================================================================ storing
+
+namespace {
+
+// The person list's rows as the store takes them: each member's stored
+// person id (empty for one not stored yet) and its columns.
+QVector<FamilyMember> membersOf(const QList<QList<QPair<QString, QString>>> &rows)
 {
-    platform::messages().showMessage(notYetText());
-    return false;
+    QVector<FamilyMember> members;
+    for (const auto &columns : rows) {
+        FamilyMember member;
+        for (const auto &column : columns) {
+            if (column.first == QLatin1String("prs_id"))
+                member.prsId = column.second;
+        }
+        member.columns = columns;
+        members.append(member);
+    }
+    return members;
+}
+
+} // namespace
+
+// The application row and all its members in one unit of work: either all
+// of it is stored or none of it, and the window keeps what the user typed
+// when it fails.
+bool frmGesFamilie::storeApplication(const QString &gesId, const ColumnValues &applicationColumns)
+{
+    App *application = app();
+    const SaveResult saved = ApplicationStore(application->mDB.get())
+                                 .saveFamilyApplication(gesId, applicationColumns, membersOf(memberColumnValues()));
+    if (!saved) {
+        application->showDBError(saved.errorText);
+        return false;
+    }
+    application->gGesId = saved.gesId;
+    // The list takes the person ids the members are stored under, so that
+    // the next Save keeps them.
+    mMembersLoaded = fctLoadPersonen(platform::textToInteger(saved.gesId));
+    return true;
+}
+
+bool frmGesFamilie::fctUpdateGesuch(const QString &gesId)
+{
+    // The ten columns the window edits; a_art stays as stored.
+    return storeApplication(gesId, applicationColumnValues());
 }
 
 qint64 frmGesFamilie::fctInsertGesuch(const QString &)
 {
-    platform::messages().showMessage(notYetText());
-    return 0;
+    App *application = app();
+    ColumnValues columns{{QStringLiteral("a_art"), application->gGdGesuchType}};
+    columns += applicationColumnValues();
+    if (!storeApplication(QString(), columns))
+        return 0;
+    return platform::textToInteger(application->gGesId);
 }
 
-void frmGesFamilie::fctDeleteGesuch(const QString &)
+void frmGesFamilie::fctDeleteGesuch(const QString &gesId)
 {
-    platform::messages().showMessage(notYetText());
+    App *application = app();
+    const QString question = lang::pick(QStringLiteral("Wollen Sie das Gesuch wirklich löschen?"),
+                                        QStringLiteral("Vuole veramente cancellare questa registrazione?"),
+                                        lang::Fallback::Italian);
+    if (!platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
+        return;
+    // The members and the application go together or not at all. An
+    // application never stored has nothing to delete.
+    if (!gesId.isEmpty()) {
+        const SaveResult deleted = ApplicationStore(application->mDB.get()).deleteApplication(gesId);
+        if (!deleted) {
+            application->showDBError(deleted.errorText); // the window stays as it was
+            return;
+        }
+    }
+    application->gGesId.clear();
+    mGdEdit = false;
+    close();
 }
