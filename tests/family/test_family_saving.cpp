@@ -165,6 +165,9 @@ private slots:
         QCOMPARE(app().gGesId, QStringLiteral("31"));
         QCOMPARE(app().gGesStatus, QStringLiteral("Update"));
         QVERIFY(!window->hasUnsavedChanges());
+        // The marks are on from now: the address is missing, the name is not.
+        QCOMPARE(frmGesFamilie::labelColour(window->lbl_a_adresse()), QRgb(0xFF0000));
+        QCOMPARE(frmGesFamilie::labelColour(window->lbl_a_name()), QRgb(0x000000));
         QCOMPARE(sql("SELECT a_art||'|'||a_name||'|'||a_vname||'|'||f_auf_adresse1||'|'||f_alle_kinder||'|'||"
                      "ifnull(b_name, 'NULL') FROM a_gesuch WHERE ges_id = 31"),
                  type + "|Bianchi|Carla|Via Nuova 4|X|NULL");

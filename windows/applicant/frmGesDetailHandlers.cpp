@@ -842,17 +842,9 @@ bool frmGesDetail::fctUpdateGesuch(const QString &)
 
 void frmGesDetail::fctDeleteGesuch(const QString &gesId)
 {
-    App *application = app();
-    const QString question = askInGerman() ? QStringLiteral("Wollen Sie das Gesuch wirklich löschen?")
-                                           : QStringLiteral("Vuole veramente cancellare questa registrazione?");
-    if (!platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
-        return;
-    const SaveResult deleted = ApplicationStore(application->mDB.get()).deleteApplication(gesId);
-    if (!deleted) {
-        application->showDBError(deleted.errorText); // the window stays as it was
-        return;
-    }
-    application->gGesId.clear();
+    if (!askAndDeleteApplication(gesId))
+        return; // the window stays as it was
+    app()->gGesId.clear();
     mGdEdit = false;
     close();
 }

@@ -1,5 +1,10 @@
 #include "EditDialog.h"
 
+#include "core/App.h"
+#include "core/ApplicationStore.h"
+#include "core/Language.h"
+#include "platform/Messages.h"
+
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 
@@ -33,6 +38,23 @@ void EditDialog::reject()
         return;
     QScopedValueRollback<bool> allowed(mCloseAllowed, true);
     QDialog::reject();
+}
+
+bool EditDialog::askAndDeleteApplication(const QString &gesId)
+{
+    // German only for "D", as the edit windows' other question.
+    const QString question = lang::pick(QStringLiteral("Wollen Sie das Gesuch wirklich löschen?"),
+                                        QStringLiteral("Vuole veramente cancellare questa registrazione?"),
+                                        lang::Fallback::Italian);
+    if (!platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
+        return false;
+    if (gesId.isEmpty())
+        return true;
+    App *application = AppInstance();
+    const SaveResult deleted = ApplicationStore(application->mDB.get()).deleteApplication(gesId);
+    if (!deleted)
+        application->showDBError(deleted.errorText);
+    return deleted.ok;
 }
 
 } // namespace toolkit

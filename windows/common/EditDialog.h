@@ -2,7 +2,7 @@
 
 // The edit windows' way of closing: every close request (the close box,
 // close(), Escape, reject()) asks the window's Event_CancelClose once, which
-// can keep the window open; and their frame.
+// can keep the window open; their frame; and their Delete question.
 
 #include <QDialog>
 
@@ -29,6 +29,13 @@ protected:
     void applyFrame(const QString &name, const QString &title, const QSize &size);
 
     void closeEvent(QCloseEvent *event) override;
+
+    // Asks whether to delete the application and, on Yes, deletes it with
+    // its family members in one unit of work. True when it is gone (an
+    // application never stored has nothing to delete); false when the user
+    // said No, or the database refused and "Datenbankfehler:" has been shown
+    // with nothing deleted.
+    bool askAndDeleteApplication(const QString &gesId);
 
 private:
     // Set while a close that Event_CancelClose allowed goes on, so that the

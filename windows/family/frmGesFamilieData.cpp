@@ -442,22 +442,11 @@ qint64 frmGesFamilie::fctInsertGesuch(const QString &)
 
 void frmGesFamilie::fctDeleteGesuch(const QString &gesId)
 {
-    App *application = app();
-    const QString question = lang::pick(QStringLiteral("Wollen Sie das Gesuch wirklich löschen?"),
-                                        QStringLiteral("Vuole veramente cancellare questa registrazione?"),
-                                        lang::Fallback::Italian);
-    if (!platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
+    // The members and the application go together or not at all; when the
+    // database refuses, the window stays as it was.
+    if (!askAndDeleteApplication(gesId))
         return;
-    // The members and the application go together or not at all. An
-    // application never stored has nothing to delete.
-    if (!gesId.isEmpty()) {
-        const SaveResult deleted = ApplicationStore(application->mDB.get()).deleteApplication(gesId);
-        if (!deleted) {
-            application->showDBError(deleted.errorText); // the window stays as it was
-            return;
-        }
-    }
-    application->gGesId.clear();
+    app()->gGesId.clear();
     mGdEdit = false;
     close();
 }
