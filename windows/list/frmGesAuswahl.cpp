@@ -5,6 +5,7 @@
 #include "GesucheModel.h"
 #include "ListSettings.h"
 #include "ModalDialogs.h"
+#include "SurnameSearch.h"
 #include "UpdateInfo.h"
 #include "frmGesType.h"
 
@@ -57,12 +58,6 @@ const ControlBlock kPbHelp{"pbHelp", 578, 438, 80, 22, QStringLiteral("Hilfe"), 
 
 const QString kGermanHeadings = QStringLiteral("Name\tVorname\tGeburtsdatum\tGesuch\tBewilligung\tDatum von\tDatum bis");
 const int kColumnPercent[GesucheModel::kShownColumns] = {20, 12, 13, 8, 32, 8, 8};
-
-const QString kSearchSql = QStringLiteral(
-    "SELECT ges_id, 0 as prs_id, a_name, a_vname, a_geb_datum, a_art, a_bewtyp, a_dauer_von, a_dauer_bis, "
-    "a_bew_andere FROM a_gesuch WHERE a_name LIKE ? UNION ALL SELECT a.ges_id, prs_id, p_name as a_name, "
-    "p_vname as a_vname, p_geb_datum as a_geb_datum, a_art, a_bewtyp, a_dauer_von, a_dauer_bis, a_bew_andere "
-    "FROM a_gesuch a, a_personen p WHERE p.ges_id = a.ges_id and p_name LIKE ? ORDER BY 3, 4, 1 DESC");
 
 const QColor kUpdateNoticeColour(0xFF, 0x80, 0x40);
 
@@ -273,16 +268,17 @@ void frmGesAuswahl::fctLoadData()
         app->DBError();
         return;
     }
-    db::PreparedStatementPtr statement = app->mDB->prepare(kSearchSql);
+    // The typed text is the beginning of the surname; "%" and "_" in it act
+    // as wildcards. Letter case is folded for every letter.
+    const SurnameSearch search(fld_name()->text());
+    db::PreparedStatementPtr statement = app->mDB->prepare(search.statement());
     if (!statement) {
         app->DBError();
         return;
     }
-    // The typed text is the beginning of the surname; "%" and "_" in it act
-    // as wildcards.
-    const QString pattern = fld_name()->text() + QLatin1Char('%');
-    statement->bind(1, pattern);
-    statement->bind(2, pattern);
+    const QStringList parameters = search.parameters();
+    for (int i = 0; i < parameters.size(); ++i)
+        statement->bind(i + 1, parameters[i]);
     db::RecordSetPtr result = statement->select();
     if (app->DBError())
         return;
@@ -293,6 +289,8 @@ void frmGesAuswahl::fctLoadData()
     rows.reserve(result->rowCount());
     int selected = -1;
     for (; result->hasRow(); result->moveNext()) {
+        if (!search.isExact() && !search.acceptsSurname(result->field(QStringLiteral("a_name"))))
+            continue;
         const QString art = result->field(QStringLiteral("a_art"));
         QString permit; // a row of an unknown form type has none
         if (isApplicantType(art)) {
@@ -343,7 +341,7 @@ void frmGesAuswahl::fctLoadData()
 
 QString frmGesAuswahl::searchSql()
 {
-    return kSearchSql;
+    return SurnameSearch::statement(1);
 }
 
 int frmGesAuswahl::selectedRow() const
