@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -279,42 +280,47 @@ void frmGesAuswahl::fctLoadData()
     const QStringList parameters = search.parameters();
     for (int i = 0; i < parameters.size(); ++i)
         statement->bind(i + 1, parameters[i]);
-    db::RecordSetPtr result = statement->select();
-    if (app->DBError())
-        return;
-
+    // Result columns of the statement.
+    enum { cGesId, cPrsId, cName, cVorname, cGebDatum, cArt, cBewTyp, cDauerVon, cDauerBis, cBewAndere };
     const QString familyText = app->mLang == QLatin1String("D") ? QStringLiteral("Familiennachzug")
                                                                 : QStringLiteral("ricongiungimento familiare");
-    QVector<GesuchRow> rows;
-    rows.reserve(result->rowCount());
+    const QByteArray familyUtf8 = familyText.toUtf8();
+    // The permit text of a code, looked up once per search and code.
+    QHash<QByteArray, QByteArray> permitOfCode;
+    const QByteArray currentGesId = app->gGesId.toUtf8();
+    const QByteArray currentPrsId = app->gPrsId.toUtf8();
+    GesuchRows rows;
     int selected = -1;
-    for (; result->hasRow(); result->moveNext()) {
-        if (!search.isExact() && !search.acceptsSurname(result->field(QStringLiteral("a_name"))))
-            continue;
-        const QString art = result->field(QStringLiteral("a_art"));
-        QString permit; // a row of an unknown form type has none
-        if (isApplicantType(art)) {
-            permit = app->fctGetBewTypeLongTxt(result->field(QStringLiteral("a_bewtyp")));
-            if (art == QLatin1String("B1") && permit.isEmpty())
-                permit = result->field(QStringLiteral("a_bew_andere"));
-        } else if (isFamilyType(art)) {
-            permit = familyText;
+    // The rows go straight from the engine into the list, with no copy of
+    // the whole result in between.
+    const bool ran = statement->forEachRow([&](const db::RowView &row) {
+        if (!search.isExact() && !search.acceptsSurname(QString::fromUtf8(row.text(cName))))
+            return;
+        const QByteArrayView art = row.text(cArt);
+        QByteArrayView permit; // a row of an unknown form type has none
+        if (art == "A1" || art == "B1") {
+            const QByteArray code = row.text(cBewTyp).toByteArray();
+            auto known = permitOfCode.constFind(code);
+            if (known == permitOfCode.constEnd())
+                known = permitOfCode.insert(code, app->fctGetBewTypeLongTxt(QString::fromUtf8(code)).toUtf8());
+            permit = *known;
+            if (art == "B1" && permit.isEmpty())
+                permit = row.text(cBewAndere);
+        } else if (art == "A2" || art == "B2") {
+            permit = familyUtf8;
         }
-        GesuchRow row;
-        row.cells = {result->field(QStringLiteral("a_name")),
-                     result->field(QStringLiteral("a_vname")),
-                     result->field(QStringLiteral("a_geb_datum")),
-                     art,
-                     permit,
-                     result->field(QStringLiteral("a_dauer_von")),
-                     result->field(QStringLiteral("a_dauer_bis")),
-                     result->field(QStringLiteral("ges_id")),
-                     result->field(QStringLiteral("prs_id"))};
-        if (row.cells[GesucheModel::GesId] == app->gGesId && row.cells[GesucheModel::PrsId] == app->gPrsId)
-            selected = int(rows.size());
-        rows.append(std::move(row));
+        const QByteArrayView gesId = row.text(cGesId);
+        const QByteArrayView prsId = row.text(cPrsId);
+        if (gesId == currentGesId && prsId == currentPrsId)
+            selected = rows.size();
+        rows.append({row.text(cName), row.text(cVorname), row.text(cGebDatum), art, permit, row.text(cDauerVon),
+                     row.text(cDauerBis), gesId, prsId});
+    });
+    statement.reset();
+    if (!ran) {
+        app->DBError();
+        return;
     }
-    result.reset();
 
     const int count = int(rows.size());
     mModel->setRows(std::move(rows));
