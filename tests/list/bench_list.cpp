@@ -8,6 +8,7 @@
 #include "ListTestSupport.h"
 #include "tests/support/TestMain.h"
 
+#include "core/db/DatabaseCheck.h"
 #include "windows/list/GesucheModel.h"
 #include "windows/list/SurnameSearch.h"
 #include "windows/list/frmGesAuswahl.h"
@@ -265,6 +266,22 @@ private slots:
         qInfo("figure: start-up to the shown list window, %d applications: program %.1f ms "
               "(sqlite alone opening the file and reading the version %.1f ms)",
               kApplications, startUp, alone);
+    }
+
+    // The check of the file at start-up beside SQLite alone's quick_check on
+    // its own connection.
+    void integrityCheckAtStartUp()
+    {
+        db::FileCheck check;
+        const double program = medianMs([&] { check = db::checkDatabaseFile(mDb->path()); });
+        QVERIFY(check.outcome == db::FileCheck::Outcome::Usable);
+        SqliteAlone alone(mDb->path(), false);
+        bool ok = false;
+        const double aloneMs = medianMs([&] { ok = alone.quickCheck(); });
+        QVERIFY(ok);
+        qInfo("figure: integrity check at start-up, %d applications, %lld MB: program %.1f ms, "
+              "sqlite alone quick_check %.1f ms, ratio %.2f",
+              kApplications, QFileInfo(mDb->path()).size() >> 20, program, aloneMs, program / aloneMs);
     }
 
     // Filling the list alone: 10,000 rows into the model, shown.

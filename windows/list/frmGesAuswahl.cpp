@@ -262,10 +262,13 @@ void frmGesAuswahl::Event_Open()
 void frmGesAuswahl::fctLoadData()
 {
     App *app = AppInstance();
-    mModel->clear();
-    setColumnWidths();
-
+    // The list is emptied by filling it anew, or here when the search fails.
+    auto emptyList = [this] {
+        mModel->clear();
+        setColumnWidths();
+    };
     if (!app->mDB) {
+        emptyList();
         app->DBError();
         return;
     }
@@ -274,6 +277,7 @@ void frmGesAuswahl::fctLoadData()
     const SurnameSearch search(fld_name()->text());
     db::PreparedStatementPtr statement = app->mDB->prepare(search.statement());
     if (!statement) {
+        emptyList();
         app->DBError();
         return;
     }
@@ -318,6 +322,7 @@ void frmGesAuswahl::fctLoadData()
     });
     statement.reset();
     if (!ran) {
+        emptyList();
         app->DBError();
         return;
     }
