@@ -135,6 +135,8 @@ void App::Event_Open()
     gGdGesuchType.clear();
 
     if (!mDB) {
+        // Also on the console, for whoever starts the program from one.
+        qWarning("%s", qPrintable(mDatabaseProblem));
         platform::messages().showMessage(mDatabaseProblem);
         requestQuit(1);
         return;
