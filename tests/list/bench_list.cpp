@@ -166,43 +166,66 @@ class BenchList : public QObject {
     std::unique_ptr<testing::RecordingMessages> mMessages;
     QString mFullSurname;
 
+    // Runs the window's search and waits until the whole result is in the
+    // list (a search that reads every row gets its rest from a worker).
+    static void searchWhole(frmGesAuswahl &window, int rows)
+    {
+        window.fctLoadData();
+        while (window.gesucheModel()->rowCount() < rows)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+
     // The program's search (the list window's fctLoadData: statement, rows
     // into the list, selection) beside SQLite alone, with its default
     // connection and with the program's connection settings.
     void searchFigure(const char *what, const QString &text)
     {
-        frmGesAuswahl window;
-        window.fld_name()->setText(text);
-        const double program = medianMs([&] { window.fctLoadData(); });
-        const int rows = window.gesucheModel()->rowCount();
         SqliteAlone plain(mDb->path(), false);
         SqliteAlone tuned(mDb->path(), true);
-        int aloneRows = 0;
-        const double alonePlain = medianMs([&] { aloneRows = plain.search(text); });
+        int rows = 0;
+        const double alonePlain = medianMs([&] { rows = plain.search(text); });
         const double aloneTuned = medianMs([&] { tuned.search(text); });
-        QCOMPARE(aloneRows, rows);
+        frmGesAuswahl window;
+        window.fld_name()->setText(text);
+        const double program = medianMs([&] { searchWhole(window, rows); });
+        QCOMPARE(window.gesucheModel()->rowCount(), rows);
         qInfo("figure: %s search %d rows: program %.2f ms, sqlite alone %.2f ms, ratio %.2f "
               "(sqlite alone with the program's connection settings %.2f ms, ratio %.2f)",
               what, rows, program, alonePlain, program / alonePlain, aloneTuned, program / aloneTuned);
     }
 
     // From the search to the list painted on the screen: the search, the
-    // list's layout and one paint of its visible rows.
+    // list's layout and one paint of its visible rows; and, for a search
+    // that reads every row, until the whole list is in.
     void paintedFigure(const char *what, const QString &text)
     {
+        SqliteAlone tuned(mDb->path(), true);
+        int rows = 0;
+        const double alone = medianMs([&] { rows = tuned.search(text); });
         frmGesAuswahl window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.fld_name()->setText(text);
-        const double painted = medianMs([&] {
+        std::vector<double> painted, whole;
+        for (int run = 0; run < 6; ++run) {
+            QElapsedTimer timer;
+            timer.start();
             window.fctLoadData();
             QCoreApplication::processEvents();
             window.tblGesuche()->viewport()->repaint();
-        });
-        SqliteAlone tuned(mDb->path(), true);
-        const double alone = medianMs([&] { tuned.search(text); });
-        qInfo("figure: %s search to the list painted, %d rows: %.1f ms (sqlite alone %.1f ms)", what,
-              window.gesucheModel()->rowCount(), painted, alone);
+            painted.push_back(timer.nsecsElapsed() / 1e6);
+            while (window.gesucheModel()->rowCount() < rows)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            whole.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        // The first run warms the file cache.
+        auto median = [](std::vector<double> times) {
+            times.erase(times.begin());
+            std::sort(times.begin(), times.end());
+            return times[times.size() / 2];
+        };
+        qInfo("figure: %s search to the list painted, %d rows: %.1f ms; whole list in %.1f ms (sqlite alone %.1f ms)",
+              what, rows, median(painted), median(whole), alone);
     }
 
 private slots:

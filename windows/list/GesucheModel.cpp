@@ -30,6 +30,19 @@ QByteArrayView GesuchRows::cell(int row, int cellNumber) const
     return QByteArrayView(mText.data() + begin, qsizetype(mEnds[index] - begin));
 }
 
+bool GesuchRows::beginsLike(const GesuchRows &other, int count) const
+{
+    if (count > size() || count > other.size())
+        return false;
+    for (int row = 0; row < count; ++row) {
+        for (int n = 0; n < kCellCount; ++n) {
+            if (cell(row, n) != other.cell(row, n))
+                return false;
+        }
+    }
+    return true;
+}
+
 GesucheModel::GesucheModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 int GesucheModel::rowCount(const QModelIndex &parent) const
@@ -86,4 +99,17 @@ void GesucheModel::setRows(GesuchRows rows)
     beginResetModel();
     mRows = std::move(rows);
     endResetModel();
+}
+
+bool GesucheModel::extendRows(GesuchRows &&rows)
+{
+    const int shown = mRows.size();
+    if (!rows.beginsLike(mRows, shown))
+        return false;
+    if (rows.size() == shown)
+        return true;
+    beginInsertRows(QModelIndex(), shown, rows.size() - 1);
+    mRows = std::move(rows);
+    endInsertRows();
+    return true;
 }

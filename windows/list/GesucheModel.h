@@ -24,6 +24,8 @@ public:
     void append(const QStringList &cells); // missing cells are empty
     int size() const { return int(mEnds.size() / kCellCount); }
     QByteArrayView cell(int row, int cellNumber) const;
+    // Whether the first `count` rows of both hold the same cells.
+    bool beginsLike(const GesuchRows &other, int count) const;
 
 private:
     std::vector<char> mText;
@@ -46,12 +48,17 @@ public:
 
     // The text of cell 0 to 8 of a row; empty outside the list.
     QString cell(int row, int cellNumber) const;
+    QByteArrayView cellView(int row, int cellNumber) const { return mRows.cell(row, cellNumber); }
 
     void setHeadings(const QStringList &headings);
     QStringList headings() const { return mHeadings; }
 
     void clear();
     void setRows(GesuchRows rows);
+    // Takes `rows` when they begin with the rows listed now, adding the rest
+    // below them (selection and scroll position stay); false, and nothing
+    // changed, when they do not.
+    bool extendRows(GesuchRows &&rows);
 
 private:
     GesuchRows mRows;

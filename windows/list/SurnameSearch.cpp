@@ -126,6 +126,12 @@ QStringList SurnameSearch::parameters() const
     return mPatterns + mPatterns;
 }
 
+bool SurnameSearch::readsEveryRow() const
+{
+    const QChar first = mPatterns.first().at(0);
+    return first == QLatin1Char('%') || first == QLatin1Char('_');
+}
+
 bool SurnameSearch::acceptsSurname(const QString &surname) const
 {
     return likeMatch(mFoldedPattern, folded(surname));

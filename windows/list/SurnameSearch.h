@@ -38,6 +38,10 @@ public:
     // The parameter values in the order of the statement's "?".
     QStringList parameters() const;
 
+    // Whether the typed text begins with a wildcard (or is empty): then no
+    // index serves the search and it reads every row.
+    bool readsEveryRow() const;
+
     // Whether the database's rows are exactly the result; otherwise each
     // row's surname must pass acceptsSurname.
     bool isExact() const { return mExact; }

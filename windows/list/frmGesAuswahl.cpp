@@ -5,6 +5,7 @@
 #include "GesucheModel.h"
 #include "ListSettings.h"
 #include "ModalDialogs.h"
+#include "SearchRows.h"
 #include "SurnameSearch.h"
 #include "UpdateInfo.h"
 #include "frmGesType.h"
@@ -262,6 +263,8 @@ void frmGesAuswahl::Event_Open()
 void frmGesAuswahl::fctLoadData()
 {
     App *app = AppInstance();
+    // A search still reading the rest of its rows is stopped.
+    delete findChild<BackgroundSearch *>(QString(), Qt::FindDirectChildrenOnly);
     // The list is emptied by filling it anew, or here when the search fails.
     auto emptyList = [this] {
         mModel->clear();
@@ -274,68 +277,48 @@ void frmGesAuswahl::fctLoadData()
     }
     // The typed text is the beginning of the surname; "%" and "_" in it act
     // as wildcards. Letter case is folded for every letter.
-    const SurnameSearch search(fld_name()->text());
-    db::PreparedStatementPtr statement = app->mDB->prepare(search.statement());
-    if (!statement) {
+    const QString typed = fld_name()->text();
+    const SurnameSearch search(typed);
+    // A search that reads every row (an empty text lists every application
+    // and family member) shows its first page at once and the rest when a
+    // worker has read it; an index lookup is quick enough to wait for.
+    // The worker starts first and reads alongside the first page.
+    const int limit = search.readsEveryRow() ? searchrows::firstPageRows() : 0;
+    auto *rest = limit > 0 ? new BackgroundSearch(app->mDB->path(), typed, app->mLang, this) : nullptr;
+    GesuchRows rows;
+    if (!searchrows::read(*app->mDB, search, app->mLang, limit, rows)) {
+        delete rest;
         emptyList();
         app->DBError();
         return;
     }
-    const QStringList parameters = search.parameters();
-    for (int i = 0; i < parameters.size(); ++i)
-        statement->bind(i + 1, parameters[i]);
-    // Result columns of the statement.
-    enum { cGesId, cPrsId, cName, cVorname, cGebDatum, cArt, cBewTyp, cDauerVon, cDauerBis, cBewAndere };
-    const QString familyText = app->mLang == QLatin1String("D") ? QStringLiteral("Familiennachzug")
-                                                                : QStringLiteral("ricongiungimento familiare");
-    const QByteArray familyUtf8 = familyText.toUtf8();
-    // The permit text of a code, looked up once per search and code.
-    QHash<QByteArray, QByteArray> permitOfCode;
-    const QByteArray currentGesId = app->gGesId.toUtf8();
-    const QByteArray currentPrsId = app->gPrsId.toUtf8();
-    GesuchRows rows;
-    int selected = -1;
-    // The rows go straight from the engine into the list, with no copy of
-    // the whole result in between.
-    const bool ran = statement->forEachRow([&](const db::RowView &row) {
-        if (!search.isExact() && !search.acceptsSurname(QString::fromUtf8(row.text(cName))))
-            return;
-        const QByteArrayView art = row.text(cArt);
-        QByteArrayView permit; // a row of an unknown form type has none
-        if (art == "A1" || art == "B1") {
-            const QByteArray code = row.text(cBewTyp).toByteArray();
-            auto known = permitOfCode.constFind(code);
-            if (known == permitOfCode.constEnd())
-                known = permitOfCode.insert(code, app->fctGetBewTypeLongTxt(QString::fromUtf8(code)).toUtf8());
-            permit = *known;
-            if (art == "B1" && permit.isEmpty())
-                permit = row.text(cBewAndere);
-        } else if (art == "A2" || art == "B2") {
-            permit = familyUtf8;
-        }
-        const QByteArrayView gesId = row.text(cGesId);
-        const QByteArrayView prsId = row.text(cPrsId);
-        if (gesId == currentGesId && prsId == currentPrsId)
-            selected = rows.size();
-        rows.append({row.text(cName), row.text(cVorname), row.text(cGebDatum), art, permit, row.text(cDauerVon),
-                     row.text(cDauerBis), gesId, prsId});
-    });
-    statement.reset();
-    if (!ran) {
-        emptyList();
-        app->DBError();
-        return;
+    if (rest && rows.size() < limit) { // the first page is the whole result
+        delete rest;
+        rest = nullptr;
     }
 
-    const int count = int(rows.size());
+    // The row of the current application and person; failing that the
+    // first row when there is no current application.
+    auto selectCurrentRow = [this, app] {
+        const QByteArray gesId = app->gGesId.toUtf8();
+        const QByteArray prsId = app->gPrsId.toUtf8();
+        int selected = -1;
+        for (int r = mModel->rowCount() - 1; r >= 0 && selected < 0; --r) {
+            if (mModel->cellView(r, GesucheModel::GesId) == gesId && mModel->cellView(r, GesucheModel::PrsId) == prsId)
+                selected = r;
+        }
+        if (selected < 0 && app->gGesId.isEmpty() && mModel->rowCount() > 0)
+            selected = 0;
+        if (selected >= 0)
+            selectListRow(selected);
+    };
+
+    const int count = rows.size();
     mModel->setRows(std::move(rows));
     setColumnWidths();
 
     if (count > 0) {
-        if (app->gGesId.isEmpty())
-            selected = 0;
-        if (selected >= 0)
-            selectListRow(selected);
+        selectCurrentRow();
         pbUpdate()->setEnabled(true);
         pbNew()->setEnabled(true);
         pbHelp()->setEnabled(true);
@@ -348,6 +331,27 @@ void frmGesAuswahl::fctLoadData()
         pbPrint()->setEnabled(false);
         pbCopy()->setEnabled(false);
     }
+
+    if (!rest)
+        return;
+    connect(rest, &BackgroundSearch::finished, this, [this, rest, selectCurrentRow](bool ok, const QString &error) {
+        rest->deleteLater();
+        if (!ok) {
+            platform::messages().showMessage(QStringLiteral("Datenbankfehler:") + error);
+            return;
+        }
+        const bool hadSelection = selectedRow() >= 0;
+        GesuchRows all = rest->takeRows();
+        if (mModel->extendRows(std::move(all))) {
+            if (!hadSelection)
+                selectCurrentRow();
+            return;
+        }
+        // The file changed between the two readings: the list anew.
+        mModel->setRows(std::move(all));
+        setColumnWidths();
+        selectCurrentRow();
+    });
 }
 
 QString frmGesAuswahl::searchSql()
