@@ -268,27 +268,34 @@ private slots:
     }
 
     // Start-up as main() runs it after the application object exists: the
-    // open event (opening, checks, version) and the list window created and
-    // shown. Beside it SQLite alone opening the file and reading its version.
+    // open event (the file's check, opening, version) and the list window
+    // created and shown; on the large file and on a fresh one. Beside it
+    // SQLite alone opening the file, checking it and reading the version.
     void startUpToTheShownListWindow()
     {
-        const double startUp = medianMs([&] {
-            testing::startWith(app(), mDb->path());
-            frmGesAuswahl window;
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.repaint();
-        });
-        QVERIFY(app().mDB && !app().quitRequested());
-        const double alone = medianMs([&] {
-            sqlite3 *db = nullptr;
-            sqlite3_open_v2(QFile::encodeName(mDb->path()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_exec(db, "SELECT txt_val_d FROM a_ini WHERE id = 1", nullptr, nullptr, nullptr);
-            sqlite3_close_v2(db);
-        });
-        qInfo("figure: start-up to the shown list window, %d applications: program %.1f ms "
-              "(sqlite alone opening the file and reading the version %.1f ms)",
-              kApplications, startUp, alone);
+        testing::TempDatabase fresh;
+        QVERIFY(fresh.isValid());
+        for (const QString &path : {mDb->path(), fresh.path()}) {
+            const double startUp = medianMs([&] {
+                testing::startWith(app(), path);
+                frmGesAuswahl window;
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                window.repaint();
+            });
+            QVERIFY(app().mDB && !app().quitRequested());
+            const double alone = medianMs([&] {
+                sqlite3 *db = nullptr;
+                sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_exec(db, "PRAGMA quick_check", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "SELECT txt_val_d FROM a_ini WHERE id = 1", nullptr, nullptr, nullptr);
+                sqlite3_close_v2(db);
+            });
+            qInfo("figure: start-up to the shown list window, %s: program %.1f ms "
+                  "(sqlite alone opening the file, quick_check and reading the version %.1f ms)",
+                  path == fresh.path() ? "fresh database" : "100000 applications", startUp, alone);
+        }
+        testing::startWith(app(), mDb->path());
     }
 
     // The check of the file at start-up beside SQLite alone's quick_check on
