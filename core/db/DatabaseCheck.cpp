@@ -23,6 +23,10 @@ FileCheck failed(FileCheck::Outcome outcome, const QString &detail)
 FileCheck checkDatabaseFile(const QString &path)
 {
     using Outcome = FileCheck::Outcome;
+    // SQLite takes an empty file for an empty database; here it is what is
+    // left of one.
+    if (QFileInfo(path).size() == 0)
+        return failed(Outcome::Damaged, QStringLiteral("the file is empty (0 bytes)"));
     sqlite3 *handle = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {

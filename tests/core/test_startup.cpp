@@ -70,6 +70,20 @@ private:
     bool mImmutable = false;
 };
 
+// Starts with the file at `path` and checks that the start-up ends after one
+// message that begins with `messageStart` and names the file.
+void checkStartUpEnds(const QString &path, const QString &messageStart)
+{
+    testing::RecordingMessages messages;
+    App &app = *AppInstance();
+    testing::startWith(app, path);
+    QVERIFY(app.quitRequested());
+    QVERIFY(!app.mDB);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown[0].startsWith(messageStart), qPrintable(messages.shown[0]));
+    QVERIFY2(messages.shown[0].contains(QDir::toNativeSeparators(path)), qPrintable(messages.shown[0]));
+}
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -171,14 +185,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("talvo.sqlite"));
-        testing::RecordingMessages messages;
-        App &app = *AppInstance();
-        testing::startWith(app, path);
-        QVERIFY(app.quitRequested());
-        QVERIFY(!app.mDB);
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY(messages.shown[0].startsWith(QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:")));
-        QVERIFY(messages.shown[0].contains(path));
+        checkStartUpEnds(path, QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:"));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -190,13 +197,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("this is a letter, not a database");
         file.close();
-        testing::RecordingMessages messages;
-        App &app = *AppInstance();
-        testing::startWith(app, path);
-        QVERIFY(app.quitRequested());
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY(messages.shown[0].startsWith(QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:")));
-        QVERIFY(messages.shown[0].contains(path));
+        checkStartUpEnds(path, QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("this is a letter, not a database"));
     }
@@ -208,6 +209,7 @@ private slots:
         const QString damaged = QStringLiteral("Die Datenbank-Datei ist beschädigt:");
         QTest::newRow("a page overwritten") << "overwrite" << damaged;
         QTest::newRow("truncated") << "truncate" << damaged;
+        QTest::newRow("truncated to nothing") << "empty" << damaged;
         QTest::newRow("first page overwritten")
             << "header" << QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:");
         QTest::newRow("read-only file") << "read-only file" << QStringLiteral("Die Datenbank-Datei ist schreibgeschützt:");
@@ -242,6 +244,8 @@ private slots:
                 damage.write(QByteArray(kPageSize, char(0xA5)));
             } else if (fault == QLatin1String("truncate")) {
                 QVERIFY(damage.resize(size / 2));
+            } else if (fault == QLatin1String("empty")) {
+                QVERIFY(damage.resize(0));
             } else if (fault == QLatin1String("header")) {
                 damage.write(QByteArray(kPageSize, char(0x5A)));
             }
@@ -255,15 +259,7 @@ private slots:
         const QByteArray before = fileHash(path);
         const QStringList filesBefore = QDir(file.folder()).entryList(QDir::Files);
 
-        testing::RecordingMessages messages;
-        App &app = *AppInstance();
-        testing::startWith(app, path);
-
-        QVERIFY(app.quitRequested());
-        QVERIFY(!app.mDB);
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown[0].startsWith(message), qPrintable(messages.shown[0]));
-        QVERIFY2(messages.shown[0].contains(QDir::toNativeSeparators(path)), qPrintable(messages.shown[0]));
+        checkStartUpEnds(path, message);
         QCOMPARE(fileHash(path), before);
         QCOMPARE(QDir(file.folder()).entryList(QDir::Files), filesBefore); // no journal left either
     }

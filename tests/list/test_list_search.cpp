@@ -15,6 +15,7 @@
 
 using listtest::addGesuch;
 using listtest::addPerson;
+using listtest::rowKeys;
 
 class TestListSearch : public QObject {
     Q_OBJECT
@@ -23,17 +24,6 @@ class TestListSearch : public QObject {
     std::unique_ptr<testing::TempDatabase> mDb;
     std::unique_ptr<testing::RecordingMessages> mMessages;
     std::unique_ptr<listtest::NoNetwork> mNetwork;
-
-    // One row as "name vname ges/prs".
-    static QStringList rowKeys(frmGesAuswahl &window)
-    {
-        QStringList keys;
-        GesucheModel *model = window.gesucheModel();
-        for (int r = 0; r < model->rowCount(); ++r)
-            keys << QStringLiteral("%1 %2 %3/%4")
-                        .arg(model->cell(r, 0), model->cell(r, 1), model->cell(r, 7), model->cell(r, 8));
-        return keys;
-    }
 
     void search(frmGesAuswahl &window, const QString &text)
     {

@@ -15,18 +15,9 @@
 
 using listtest::addGesuch;
 using listtest::addPerson;
+using listtest::rowKeys;
 
 namespace {
-
-// "surname vname ges/prs" of each listed row, in list order.
-QStringList rowKeys(frmGesAuswahl &window)
-{
-    QStringList keys;
-    GesucheModel *model = window.gesucheModel();
-    for (int r = 0; r < model->rowCount(); ++r)
-        keys << QStringLiteral("%1 %2 %3/%4").arg(model->cell(r, 0), model->cell(r, 1), model->cell(r, 7), model->cell(r, 8));
-    return keys;
-}
 
 // The same keys from the search statement as it was before case folding:
 // plain LIKE with the typed text and "%" bound to both halves.
