@@ -264,7 +264,7 @@ void frmGesAuswahl::fctLoadData()
 {
     App *app = AppInstance();
     // A search still reading the rest of its rows is stopped.
-    delete findChild<BackgroundSearch *>(QString(), Qt::FindDirectChildrenOnly);
+    qDeleteAll(findChildren<BackgroundSearch *>(QString(), Qt::FindDirectChildrenOnly));
     // The list is emptied by filling it anew, or here when the search fails.
     auto emptyList = [this] {
         mModel->clear();
