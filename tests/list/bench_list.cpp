@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTableView>
 
@@ -296,6 +297,28 @@ private slots:
                   path == fresh.path() ? "fresh database" : "100000 applications", startUp, alone);
         }
         testing::startWith(app(), mDb->path());
+    }
+
+    // The whole process, from its start to the shown list window and out,
+    // beside a process that shows a bare Qt window.
+    void processStartUpToTheShownListWindow()
+    {
+        testing::TempDatabase fresh;
+        QVERIFY(fresh.isValid());
+        auto run = [](const QString &argument) {
+            QProcess process;
+            process.start(QStringLiteral(TALVO_STARTUP_PROCESS), {argument});
+            return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+                   && process.exitCode() == 0;
+        };
+        bool ok = true;
+        const double bare = medianMs([&] { ok = run(QStringLiteral("--bare")) && ok; });
+        const double large = medianMs([&] { ok = run(mDb->path()) && ok; });
+        const double small = medianMs([&] { ok = run(fresh.path()) && ok; });
+        QVERIFY(ok);
+        qInfo("figure: process start-up to the shown list window: 100000 applications %.1f ms, "
+              "fresh database %.1f ms (a process showing a bare Qt window %.1f ms)",
+              large, small, bare);
     }
 
     // The check of the file at start-up beside SQLite alone's quick_check on
