@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "ApplicationStore.h"
 #include "CodeTables.h"
 #include "MainMenuBar.h"
 
@@ -24,6 +25,11 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     // Version data 4.1.0, final release.
     setApplicationName(QStringLiteral("TALVO"));
     setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    // The program ends by Exit in the list window or the menu's quit item,
+    // never because the last visible window closed: an edit window closing
+    // after a database error while the list window was not shown must not
+    // end it unasked.
+    setQuitOnLastWindowClosed(false);
 }
 
 App::~App() = default;
@@ -195,12 +201,17 @@ void App::Event_Open()
 bool App::DBError()
 {
     if (!mDB) {
-        platform::messages().showMessage(QStringLiteral("Datenbankfehler:keine Verbindung zur Datenbank"));
+        showDBError(QStringLiteral("keine Verbindung zur Datenbank"));
         return true;
     }
     if (mDB->error())
-        platform::messages().showMessage(QStringLiteral("Datenbankfehler:") + mDB->errorMessage());
+        showDBError(mDB->errorMessage());
     return mDB->error();
+}
+
+void App::showDBError(const QString &errorText)
+{
+    platform::messages().showMessage(QStringLiteral("Datenbankfehler:") + errorText);
 }
 
 bool App::CheckForError()
@@ -234,16 +245,21 @@ void App::CancelTransaction()
 
 bool App::FinishTransaction(bool succeeded)
 {
-    if (DBError() || !succeeded) {
-        CancelTransaction();
+    if (!mDB) {
+        DBError();
         return false;
     }
-    EndTransaction();
-    if (DBError()) {
-        CancelTransaction();
-        return false;
-    }
-    return true;
+    if (!mDB->error() && succeeded && mDB->commit())
+        return true;
+    // Undone before anything is shown: an open message box must not keep
+    // the transaction, and with it a lock on the file, open.
+    const bool reported = mDB->error();
+    const QString text = mDB->errorMessage();
+    CancelTransaction();
+    mDB->setError(reported, text);
+    if (reported)
+        showDBError(text);
+    return false;
 }
 
 namespace {
@@ -286,64 +302,41 @@ db::RecordSetPtr App::GetPersonById(const QString &prsId)
                       prsId);
 }
 
-qint64 App::drawNewId(int counterRow, const QString &table, const QString &keyColumn)
+qint64 App::drawNewId(IdCounter counter)
 {
     if (!mDB) {
         DBError();
         return 0;
     }
-    BeginTransaction();
-    auto stmt = mDB->prepare(QStringLiteral("SELECT * FROM a_ini WHERE id = ?"));
-    db::RecordSetPtr counter = db::RecordSet::failed(mDB.get());
-    if (stmt) {
-        stmt->bind(1, qint64(counterRow));
-        counter = stmt->select();
-    }
-    if (DBError()) {
-        CancelTransaction();
+    // A level of its own inside a caller's transaction; alone, it takes the
+    // write lock at its begin.
+    TransactionGuard unit(mDB.get());
+    if (!unit.isOpen()) {
+        showDBError(unit.errorText());
         return 0;
     }
-    if (!counter->hasRow()) {
-        // Without its counter row no id can be drawn; 0 is never handed out.
-        mDB->setError(true, QStringLiteral("id counter row %1 of a_ini is missing").arg(counterRow));
-        DBError();
-        CancelTransaction();
+    QString error;
+    const qint64 newId = drawCounterId(*mDB, counter, &error);
+    if (newId == 0) {
+        unit.rollback();
+        showDBError(error);
         return 0;
     }
-
-    // Ids start at 1, also after a counter that was set below 0.
-    qint64 newId = qMax<qint64>(counter->integerField(QStringLiteral("num_val")) + 1, 1);
-    // A counter behind the stored keys (a file from elsewhere) must not hand
-    // out an id that is in use.
-    auto used = mDB->prepare(QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2 WHERE %1 >= ?").arg(keyColumn, table));
-    if (used) {
-        used->bind(1, newId);
-        auto rs = used->select();
-        if (rs->isValid() && rs->hasRow() && !rs->value(rs->columnNames().value(0)).isNull())
-            newId = qMax(newId, rs->integerField(rs->columnNames().value(0)) + 1);
-    }
-
-    counter->edit();
-    counter->setIntegerField(QStringLiteral("num_val"), newId);
-    counter->update();
-    if (DBError()) {
-        CancelTransaction();
+    if (!unit.commit()) {
+        showDBError(unit.errorText());
         return 0;
     }
-    counter->close();
-    if (!FinishTransaction(true))
-        return 0;
     return newId;
 }
 
 qint64 App::GetNewGesId()
 {
-    return drawNewId(3, QStringLiteral("a_gesuch"), QStringLiteral("ges_id"));
+    return drawNewId(IdCounter::Application);
 }
 
 qint64 App::GetNewPersId()
 {
-    return drawNewId(4, QStringLiteral("a_personen"), QStringLiteral("prs_id"));
+    return drawNewId(IdCounter::Person);
 }
 
 bool App::deleteWhere(const QString &sql, const QVariantList &params)

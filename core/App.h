@@ -4,6 +4,7 @@
 // the windows share, and offers the database helpers, the code tables, the
 // version check and the print methods.
 
+#include "ApplicationStore.h"
 #include "FormPrinter.h"
 #include "db/Database.h"
 
@@ -40,13 +41,16 @@ public:
 
     // Database helpers.
     bool DBError();
+    // Shows "Datenbankfehler:" followed directly by the error text.
+    void showDBError(const QString &errorText);
     bool CheckForError();
     void BeginTransaction();
     void EndTransaction();
     void CancelTransaction();
     // Ends the transaction of a unit of work: commits when the work succeeded
     // and the connection reports no error, else (or when the commit fails)
-    // rolls back. Errors are shown; returns whether the work is stored.
+    // rolls back. Errors are shown after the roll back; returns whether the
+    // work is stored.
     bool FinishTransaction(bool succeeded);
     db::RecordSetPtr GetGesuchById(const QString &gesId);
     db::RecordSetPtr GetPersonById(const QString &prsId);
@@ -104,7 +108,7 @@ public:
     static const char *const kDatabaseFileName;
 
 private:
-    qint64 drawNewId(int counterRow, const QString &table, const QString &keyColumn);
+    qint64 drawNewId(IdCounter counter);
     bool deleteWhere(const QString &sql, const QVariantList &params);
     void print(PrintForm form, const QString &gesId);
 

@@ -1,5 +1,7 @@
 #include "CodeTables.h"
 
+#include "Language.h"
+
 namespace codes {
 
 namespace {
@@ -11,7 +13,7 @@ bool same(const QString &a, const QString &b)
 
 bool italian(const QString &language)
 {
-    return language == QLatin1String("I");
+    return lang::isItalian(language);
 }
 
 const QVector<CodeRow> kSex = {

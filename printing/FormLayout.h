@@ -22,10 +22,18 @@ struct Point {
     int y;
 };
 
-// A column whose stored text is drawn as it is.
+// A test of a code column, as every check-box mark tests it.
+struct Condition {
+    const char *column;
+    const char *code;
+};
+
+// A column whose stored text is drawn as it is; with a condition only while
+// that holds (a date some forms print beside one answer alone).
 struct ValueItem {
     const char *column;
     Point at;
+    std::optional<Condition> onlyWhen = std::nullopt;
 };
 
 // One code of a mark group; permit extensions mark a second box (the
@@ -70,7 +78,12 @@ struct PageLayout {
 // Helpers that keep the form tables to one line per item.
 inline FormItem value(const char *column, int x, int y)
 {
-    return ValueItem{column, {x, y}};
+    return ValueItem{column, {x, y}, std::nullopt};
+}
+
+inline FormItem valueWhen(const char *column, int x, int y, const char *whenColumn, const char *whenCode)
+{
+    return ValueItem{column, {x, y}, Condition{whenColumn, whenCode}};
 }
 
 inline MarkEntry box(const char *code, int x, int y)

@@ -4,6 +4,7 @@
 #include "PrinterDialog.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 #include "platform/Messages.h"
 
 #include <QDir>
@@ -17,8 +18,7 @@ const QString kCheckMark = QStringLiteral("X");
 // Messages follow the program's language: Italian for "I", German otherwise.
 QString inLanguage(const QString &german, const QString &italian)
 {
-    const App *app = AppInstance();
-    return app && app->mLang == QLatin1String("I") ? italian : german;
+    return lang::pick(german, italian);
 }
 
 void tellNoRow(const QString &gesId)
@@ -99,15 +99,22 @@ PrintJob::~PrintJob()
         finish();
 }
 
-bool PrintJob::startFirstPage(const PagePicture &placement)
+bool PrintJob::startFirstPage(const PagePicture &placement, const std::vector<PagePicture> &laterPages)
 {
-    // The picture first: a job once begun may not be taken back by every
-    // printer, so none is begun without it.
+    // The pictures first: a job once begun may not be taken back by every
+    // printer, so none is begun without all of them.
     const QImage picture = formPicture(placement.picture);
     if (picture.isNull()) {
         mState = State::Ended;
         tellMissingPicture(placement.picture, true);
         return false;
+    }
+    for (const PagePicture &later : laterPages) {
+        if (formPicture(later.picture).isNull()) {
+            mState = State::Ended;
+            tellMissingPicture(later.picture, true);
+            return false;
+        }
     }
     if (!mSurface->begin()) {
         mState = State::Ended;
@@ -160,8 +167,15 @@ void PrintJob::drawSection(const Section &section, const FieldReader &field)
     }
 }
 
+void PrintJob::drawText(const QString &text, const Point &at, const Point &offset)
+{
+    mSurface->drawText(text, at.x + offset.x, at.y + offset.y);
+}
+
 void PrintJob::drawValue(const ValueItem &item, const Point &offset, const FieldReader &field)
 {
+    if (item.onlyWhen && !codeMatches(field(QLatin1String(item.onlyWhen->column)), item.onlyWhen->code))
+        return;
     // Drawn as stored, on one line, however long.
     const QString text = field(QLatin1String(item.column));
     if (!text.isEmpty())

@@ -44,16 +44,19 @@ public:
     PrintJob(const PrintJob &) = delete;
     PrintJob &operator=(const PrintJob &) = delete;
 
-    // Loads the page's picture and only then starts the job: the text style,
-    // then the picture. False, after a message, when the picture is missing
-    // or the printer does not start; nothing has been printed then.
-    bool startFirstPage(const PagePicture &picture);
+    // Loads the page's picture and those of the pages still to come, and only
+    // then starts the job: the text style, then the picture. False, after a
+    // message, when a picture is missing or damaged or the printer does not
+    // start; nothing has been printed then.
+    bool startFirstPage(const PagePicture &picture, const std::vector<PagePicture> &laterPages = {});
     // A further page over its picture. A missing picture drops the whole
     // job (message) and gives false.
     bool startNextPage(const PagePicture &picture);
 
     void drawSections(const std::vector<Section> &sections, const FieldReader &field);
     void drawSection(const Section &section, const FieldReader &field);
+    // A fixed text, such as a label, at its position plus the offset.
+    void drawText(const QString &text, const Point &at, const Point &offset);
 
     // Ends the job and sends it; false, after a message, on a failure.
     bool finish();

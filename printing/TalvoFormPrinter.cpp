@@ -1,42 +1,69 @@
 #include "TalvoFormPrinter.h"
 
+#include "FamilyFormPrint.h"
+#include "FamilyFormTables.h"
 #include "FormPrintRoutine.h"
 #include "FormTables.h"
 #include "Report1.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 #include "platform/Messages.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace printing {
+
+namespace {
+
+// Each print form and the layout it prints: a one-page form or a family
+// form. A form with neither is not printed by this program yet.
+struct FormEntry {
+    PrintForm form;
+    const PageLayout &(*onePage)();
+    const FamilyFormLayout &(*family)();
+};
+
+const FormEntry kFormEntries[] = {
+    {PrintForm::D_A1, formA1German, nullptr},
+    {PrintForm::I_A1, formA1Italian, nullptr},
+    {PrintForm::D_B1, formB1German, nullptr},
+    {PrintForm::I_B1, formB1Italian, nullptr},
+    {PrintForm::I_A1_old, formA1ItalianPrevious, nullptr},
+    {PrintForm::I_B1_old, formB1ItalianPrevious, nullptr},
+    {PrintForm::D_A2, nullptr, formA2German},
+    {PrintForm::D_B2, nullptr, formB2German},
+    {PrintForm::I_A2, nullptr, nullptr},
+    {PrintForm::I_B2, nullptr, nullptr},
+    {PrintForm::I_A2_old, nullptr, nullptr},
+    {PrintForm::I_B2_old, nullptr, nullptr},
+};
+
+} // namespace
 
 void TalvoFormPrinter::printForm(PrintForm form, const QString &gesId)
 {
     // Every print builds the report layout first; it is never run.
     const Report1 reportLayout;
 
-    switch (form) {
-    case PrintForm::D_A1: printOnePageForm(formA1German(), gesId); return;
-    case PrintForm::I_A1: printOnePageForm(formA1Italian(), gesId); return;
-    case PrintForm::D_B1: printOnePageForm(formB1German(), gesId); return;
-    case PrintForm::I_B1: printOnePageForm(formB1Italian(), gesId); return;
-    case PrintForm::I_A1_old: printOnePageForm(formA1ItalianPrevious(), gesId); return;
-    case PrintForm::I_B1_old: printOnePageForm(formB1ItalianPrevious(), gesId); return;
-    // The family forms are not printed by this program yet: say so rather
-    // than return as if a page had gone to the printer.
-    case PrintForm::D_A2:
-    case PrintForm::D_B2:
-    case PrintForm::I_A2:
-    case PrintForm::I_B2:
-    case PrintForm::I_A2_old:
-    case PrintForm::I_B2_old:
-        platform::messages().showMessage(familyPrintNotAvailableText(AppInstance()->mLang));
+    const auto entry = std::find_if(std::begin(kFormEntries), std::end(kFormEntries),
+                                    [form](const FormEntry &candidate) { return candidate.form == form; });
+    if (entry != std::end(kFormEntries) && entry->onePage) {
+        printOnePageForm(entry->onePage(), gesId);
         return;
     }
+    if (entry != std::end(kFormEntries) && entry->family) {
+        printFamilyForm(entry->family(), gesId);
+        return;
+    }
+    // Say so rather than return as if a page had gone to the printer.
+    platform::messages().showMessage(familyPrintNotAvailableText(AppInstance()->mLang));
 }
 
 QString familyPrintNotAvailableText(const QString &language)
 {
-    if (language == QLatin1String("I"))
+    if (lang::isItalian(language))
         return QStringLiteral("Le domande di ricongiungimento familiare (A2, B2) non si possono ancora stampare.");
     return QStringLiteral("Gesuche für den Familiennachzug (A2, B2) können noch nicht gedruckt werden.");
 }

@@ -8,12 +8,7 @@ namespace db {
 
 namespace {
 
-QString quoteIdentifier(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
+const int kBusyTimeoutMs = 2000;
 
 int bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
 {
@@ -70,6 +65,13 @@ QString valueText(const QVariant &value)
 }
 
 } // namespace
+
+QString quoteIdentifier(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
 
 // ---------------------------------------------------------------- DatabaseRecord
 
@@ -380,7 +382,9 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *errorText
     // database is refused here and left untouched.
     if (!db->execute(QStringLiteral("SELECT count(*) FROM sqlite_master")))
         return fail(db->errorMessage());
-    sqlite3_busy_timeout(handle, 2000);
+    // A short wait rides over another program's brief write; a longer lock
+    // is reported rather than waited out.
+    db->setBusyTimeout(kBusyTimeoutMs);
     // The list's search sorts up to every application and family member:
     // room for the sorter in memory (64 MB rather than 2 MB, beyond which it
     // spills into temporary files) and the engine's own sorter threads.
@@ -402,6 +406,11 @@ void Database::setOutcome(int rc)
         setError(false);
     else
         setError(true, QString::fromUtf8(sqlite3_errmsg(mDb)));
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(mDb, milliseconds);
 }
 
 int Database::changes() const
@@ -500,11 +509,11 @@ bool Database::runSql(const QString &sql)
     return execute(sql);
 }
 
-bool Database::beginTransaction()
+bool Database::beginTransaction(bool immediate)
 {
     syncDepth();
     if (mDepth == 0) {
-        if (!runSql(QStringLiteral("BEGIN TRANSACTION")))
+        if (!runSql(immediate ? QStringLiteral("BEGIN IMMEDIATE TRANSACTION") : QStringLiteral("BEGIN TRANSACTION")))
             return false;
         mDepth = 1;
         return true;

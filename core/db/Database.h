@@ -25,6 +25,9 @@ class RecordSet;
 
 using RecordSetPtr = std::unique_ptr<RecordSet>;
 
+// A table or column name as an SQL identifier, in double quotes.
+QString quoteIdentifier(const QString &name);
+
 // Ordered column/value pairs for Database::insertRecord.
 class DatabaseRecord {
 public:
@@ -148,11 +151,16 @@ public:
     // Transactions nest: the outermost begin opens a transaction, inner ones
     // set savepoints. commit() ends the innermost level; rollback() undoes
     // it alone (an inner level) or the whole transaction (the outermost).
-    bool beginTransaction();
+    // An immediate outermost begin takes the write lock at once.
+    bool beginTransaction(bool immediate = false);
     bool commit();
     bool rollback();
     int transactionDepth() const { return mDepth; }
     bool inTransaction() const;
+
+    // How long a statement waits for a file that another connection has
+    // locked before it fails with "database is locked".
+    void setBusyTimeout(int milliseconds);
 
     QString path() const { return mPath; }
     sqlite3 *handle() const { return mDb; }

@@ -99,7 +99,8 @@ private slots:
     void loadCopyOfFamilyMember();
     void loadEncodings_data();
     void loadEncodings();
-    void loadTitleCasesFirstFieldOnly();
+    void loadKeepsTheStoredCase();
+    void defaultEmployerKeepsTheStoredCase();
     void loadClearsChosenRadioButtons();
     void failedLoadClosesTheWindow();
 
@@ -397,7 +398,7 @@ void TestApplicantBehaviour::liveMarking()
     QFETCH(QString, field);
     QFETCH(QString, label);
     Session session;
-    for (const QString mode : {QStringLiteral("New"), QStringLiteral("Update")}) {
+    for (const QString &mode : {QStringLiteral("New"), QStringLiteral("Update")}) {
         auto w = session.openNew(QStringLiteral("B1"));
         app().gGesStatus = mode;
         auto *edit = w->findChild<QLineEdit *>(field);
@@ -814,14 +815,34 @@ void TestApplicantBehaviour::loadEncodings()
         QCOMPARE(stored, checked.isEmpty() ? QString() : value);
 }
 
-void TestApplicantBehaviour::loadTitleCasesFirstFieldOnly()
+// Loading shows the stored texts as they are, and a save writes them back
+// unchanged; the title case waits for what the user types.
+void TestApplicantBehaviour::loadKeepsTheStoredCase()
 {
     Session session;
-    storeApplication({{"ges_id", "5"}, {"a_art", "B1"}, {"a_staat", "svizzera"}, {"a_name", "de luca"}});
+    storeApplication({{"ges_id", "5"}, {"a_art", "B1"}, {"a_staat", "USA"}, {"a_name", "de luca"}});
     auto w = session.open(QStringLiteral("B1"), QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("Update"));
-    QCOMPARE(w->fld_a_staat()->text(), QStringLiteral("Svizzera"));
+    QCOMPARE(w->fld_a_staat()->text(), QStringLiteral("USA"));
     QCOMPARE(w->fld_a_name()->text(), QStringLiteral("de luca"));
     QVERIFY(!w->hasUnsavedChanges());
+
+    w->fld_a_vname_GotFocus(w->fld_a_vname());
+    w->fld_a_vname()->setText(QStringLiteral("luca"));
+    QCOMPARE(w->fld_a_vname()->text(), QStringLiteral("Luca"));
+    w->pbSave_Action(w->pbSave());
+    QCOMPARE(session.query(QStringLiteral("SELECT a_staat || '|' || a_name || '|' || a_vname FROM a_gesuch "
+                                          "WHERE ges_id = 5")),
+             QStringLiteral("USA|de luca|Luca"));
+}
+
+void TestApplicantBehaviour::defaultEmployerKeepsTheStoredCase()
+{
+    Session session;
+    QVERIFY(session.db.exec(QStringLiteral("UPDATE a_betrieb SET b_name = 'ACME AG', b_vperson = 'mario rossi'")));
+    auto w = session.openNew(QStringLiteral("B1"));
+    w->pdArbGeberGet_Action(w->pdArbGeberGet());
+    QCOMPARE(w->fld_b_name()->text(), QStringLiteral("ACME AG"));
+    QCOMPARE(w->fld_b_person()->text(), QStringLiteral("mario rossi"));
 }
 
 void TestApplicantBehaviour::loadClearsChosenRadioButtons()

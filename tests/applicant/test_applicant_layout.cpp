@@ -388,7 +388,8 @@ void TestApplicantLayout::control()
              expected.parent ? QString::fromLatin1(expected.parent) : QStringLiteral("frmGesDetail"));
     QCOMPARE(QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()), expected.windowRect);
     QCOMPARE(captionOf(widget), QString::fromUtf8(expected.caption));
-    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
+    // The window font; no caption of this window needs the narrow face.
+    QCOMPARE(widget->font().family(), toolkit::windowFont(expected.fontPixelSize).family());
     QCOMPARE(widget->font().pixelSize(), expected.fontPixelSize);
     QCOMPARE(widget->font().bold(), expected.bold);
     QVERIFY(!widget->font().italic());

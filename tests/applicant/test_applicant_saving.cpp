@@ -92,6 +92,8 @@ private slots:
     void failedIdDrawStopsTheInsert();
     void failedUpdateIsRolledBackAndReported();
     void updateOfAMissingRowWritesNothing();
+    void lockedFileFailsWithoutHoldingIt_data();
+    void lockedFileFailsWithoutHoldingIt();
 
     void defaultEmployerStoredTwiceOneRow();
     void defaultEmployerFetched();
@@ -375,6 +377,81 @@ void TestApplicantSaving::updateOfAMissingRowWritesNothing()
     QVERIFY(w->hasUnsavedChanges());
     QCOMPARE(session.count(QStringLiteral("SELECT count(*) FROM a_gesuch")), 0);
     QCOMPARE(app().mDB->transactionDepth(), 0);
+}
+
+// Checks, at the moment a message is shown, that the program holds nothing
+// of the file: the other copy's pending write can be committed.
+class LockProbe : public testing::RecordingMessages {
+public:
+    explicit LockProbe(db::Database &otherCopy) : mOtherCopy(otherCopy) {}
+    QStringList freeWhileShown; // per message: "free" or what was still held
+    void showMessage(const QString &text) override
+    {
+        RecordingMessages::showMessage(text);
+        if (app().mDB->inTransaction())
+            freeWhileShown.append(QStringLiteral("transaction open"));
+        else if (!mOtherCopy.execute(QStringLiteral("UPDATE a_ini SET txt_val_i = 'other' WHERE id = 1; COMMIT")))
+            freeWhileShown.append(mOtherCopy.errorMessage());
+        else
+            freeWhileShown.append(QStringLiteral("free"));
+    }
+
+private:
+    db::Database &mOtherCopy;
+};
+
+void TestApplicantSaving::lockedFileFailsWithoutHoldingIt_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("insert") << "insert";
+    QTest::newRow("update") << "update";
+    QTest::newRow("delete") << "delete";
+}
+
+void TestApplicantSaving::lockedFileFailsWithoutHoldingIt()
+{
+    // Another copy of the program is writing to the file (holds its write
+    // lock) when Save or Delete is pressed.
+    QFETCH(QString, action);
+    Session session;
+    store(QStringLiteral("a_gesuch"), fullApplication(QStringLiteral("21"), QStringLiteral("B1")));
+    app().mDB->setBusyTimeout(50);
+    QString error;
+    auto otherCopy = db::Database::open(session.db.path(), &error);
+    QVERIFY(otherCopy);
+    otherCopy->setBusyTimeout(50);
+    LockProbe messages(*otherCopy);
+
+    const bool insert = action == QLatin1String("insert");
+    auto w = insert ? session.openNew(QStringLiteral("B1"))
+                    : session.open(QStringLiteral("B1"), QStringLiteral("21"), QStringLiteral("0"), QStringLiteral("Update"));
+    w->fld_a_vname()->setText(QStringLiteral("Sara"));
+    auto press = [&] {
+        if (action == QLatin1String("delete"))
+            w->pbDelete_Action(w->pbDelete());
+        else
+            w->pbSave_Action(w->pbSave());
+    };
+
+    QVERIFY(otherCopy->execute(QStringLiteral("BEGIN IMMEDIATE")));
+    press();
+    QCOMPARE(messages.shown, QStringList{QStringLiteral("Datenbankfehler:database is locked")});
+    QCOMPARE(messages.freeWhileShown, QStringList{QStringLiteral("free")});
+    QVERIFY(w->hasUnsavedChanges());
+    QCOMPARE(w->mGdGesId, insert ? QString() : QStringLiteral("21"));
+    QCOMPARE(app().mDB->transactionDepth(), 0);
+
+    // The lock is gone: the next press stores, and a third connection sees it.
+    messages.shown.clear();
+    press();
+    QVERIFY(messages.shown.isEmpty());
+    auto third = db::Database::open(session.db.path(), &error);
+    auto rows = third->prepare(QStringLiteral("SELECT group_concat(ges_id || ':' || a_vname) FROM a_gesuch"))->select();
+    const QString stored = rows->field(rows->columnNames().value(0));
+    if (action == QLatin1String("delete"))
+        QCOMPARE(stored, QString());
+    else
+        QCOMPARE(stored, insert ? QStringLiteral("21:anna,22:Sara") : QStringLiteral("21:Sara"));
 }
 
 // ---------------------------------------------------------------- default employer

@@ -3,6 +3,7 @@
 
 #include "tests/support/TestMain.h"
 
+#include "windows/common/WindowBuilder.h"
 #include "windows/list/frmGesType.h"
 
 #include <QGroupBox>
@@ -66,8 +67,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QCOMPARE(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()), geometry);
-        QCOMPARE(w->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(w->font().pointSize(), 11);
+        QCOMPARE(w->font().family(), toolkit::windowFont(11).family());
+        QCOMPARE(w->font().pixelSize(), 11);
         QCOMPARE(captionOf(w), german);
 
         app().mLang = QStringLiteral("I");

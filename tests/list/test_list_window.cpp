@@ -5,6 +5,7 @@
 #include "tests/support/TestMain.h"
 
 #include "core/MainMenuBar.h"
+#include "windows/common/WindowBuilder.h"
 #include "windows/list/GesucheModel.h"
 #include "windows/list/frmGesAuswahl.h"
 
@@ -56,15 +57,14 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("pointSize");
-        QTest::addColumn<bool>("arial");
+        QTest::addColumn<int>("pixelSize");
 
         const QString window = QStringLiteral("content");
         const QString group = QStringLiteral("gbSearch");
         auto row = [](const char *name, const char *kind, const QString &parent, QRect geometry, const QString &caption,
-                      int size = 12, bool arial = true) {
+                      int size = 12) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << parent << geometry
-                                << caption << size << arial;
+                                << caption << size;
         };
         row("PushButton1", "QPushButton", window, {819, 438, 80, 22}, "Pfad");
         row("tblGesuche", "QTableView", window, {20, 96, 1071, 329}, QString());
@@ -77,8 +77,8 @@ private slots:
         row("lbl_name", "QLabel", group, {58, 44, 69, 20}, "Name ");
         row("fld_name", "QLineEdit", group, {139, 45, 249, 22}, QString());
         row("pbExit", "QPushButton", window, {1011, 438, 80, 22}, "Beenden");
-        row("CurrentAction", "QLabel", window, {565, 21, 434, 20}, QString(), 10, false);
-        row("Status", "QLabel", window, {615, 54, 256, 20}, QString(), -1, false);
+        row("CurrentAction", "QLabel", window, {565, 21, 434, 20}, QString(), 10);
+        row("Status", "QLabel", window, {615, 54, 256, 20}, QString());
         row("PushCheckUpd", "QPushButton", window, {911, 53, 80, 22}, "Check");
         row("pbHelp", "QPushButton", window, {578, 438, 80, 22}, "Hilfe");
     }
@@ -91,8 +91,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
-        QFETCH(int, pointSize);
-        QFETCH(bool, arial);
+        QFETCH(int, pixelSize);
 
         app().mLang = QStringLiteral("D");
         frmGesAuswahl window;
@@ -113,14 +112,9 @@ private slots:
             text = field->text();
         QCOMPARE(text, caption);
 
-        if (arial)
-            QCOMPARE(w->font().family(), QStringLiteral("Arial"));
-        else
-            QCOMPARE(w->font().family(), QApplication::font().family());
-        if (pointSize > 0)
-            QCOMPARE(w->font().pointSize(), pointSize);
-        else
-            QCOMPARE(w->font().pointSize(), QApplication::font().pointSize());
+        // Every window's controls share the one window font, sizes in pixels.
+        QCOMPARE(w->font().family(), toolkit::windowFont(pixelSize).family());
+        QCOMPARE(w->font().pixelSize(), pixelSize);
         QVERIFY(!w->font().bold());
         QCOMPARE(w->font().italic(), name == QLatin1String("CurrentAction"));
     }

@@ -17,6 +17,7 @@
 #include <QFontMetricsF>
 #include <QImageWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -185,6 +186,53 @@ private slots:
         QVERIFY(job.finish());
         QCOMPARE(image->pages().size(), 1);
         checkPage(image->pages().first());
+    }
+
+    // Eight members: the first page and two continuation pages, each over
+    // its picture, with the last member's name on the third.
+    void familyPrintHasThreePages()
+    {
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdfinfo.isEmpty() || pdftoppm.isEmpty())
+            QSKIP("pdfinfo and pdftoppm (poppler-utils) are not installed");
+        QVERIFY(testing::writeTestPicture(mDir.path(), FormPicture::A2_1_D));
+        QVERIFY(testing::writeTestPicture(mDir.path(), FormPicture::A2_X_D));
+        QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_name) VALUES (8, 'Rossi')")));
+        for (int nr = 1; nr <= 8; ++nr) {
+            QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES (%1, %1, 8, '%2')")
+                                 .arg(nr)
+                                 .arg(nr == 8 ? kName : QStringLiteral("Rossi"))));
+        }
+
+        const QString pdf = QDir(mDir.path()).filePath(QStringLiteral("family.pdf"));
+        testing::ScriptedPrinterDialog dialog;
+        dialog.answerPdf(pdf);
+        AppInstance()->fctPrint_D_A2(QStringLiteral("8"));
+        QVERIFY(mMessages.shown.isEmpty());
+
+        QProcess info;
+        info.start(pdfinfo, {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        QCOMPARE(info.exitCode(), 0);
+        const QString output = QString::fromLocal8Bit(info.readAllStandardOutput());
+        QVERIFY2(output.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))), qPrintable(output));
+
+        // The eighth member stands in the third block of the last page, its
+        // name at (125, 537).
+        const QString prefix = QDir(mDir.path()).filePath(QStringLiteral("family"));
+        QProcess render;
+        render.start(pdftoppm, {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-r"), QString::number(kDotsPerInch),
+                                QStringLiteral("-gray"), QStringLiteral("-png"), pdf, prefix});
+        QVERIFY(render.waitForFinished(60000));
+        QCOMPARE(render.exitCode(), 0);
+        const QStringList pages = QDir(mDir.path()).entryList({QStringLiteral("family*.png")});
+        QCOMPARE(pages.size(), 1);
+        const QImage page(QDir(mDir.path()).filePath(pages.first()));
+        const QRectF name = darkBox(page, QRectF(115, 522, 80, 20));
+        QVERIFY(!name.isNull());
+        QVERIFY2(qAbs(name.bottom() - 537) <= 0.4 && qAbs(name.left() - 125) <= 0.8,
+                 qPrintable(QStringLiteral("%1,%2").arg(name.left()).arg(name.bottom())));
     }
 
     void pdfOfADroppedJobIsRemoved()

@@ -16,6 +16,19 @@ QString schemaSql()
     return QString::fromUtf8(file.readAll());
 }
 
+QString queryText(db::Database &database, const QString &sql, const QVariantList &params)
+{
+    auto statement = database.prepare(sql);
+    if (!statement)
+        return QStringLiteral("error: ") + database.errorMessage();
+    for (int i = 0; i < params.size(); ++i)
+        statement->bind(i + 1, params[i]);
+    auto rows = statement->select();
+    if (!rows->isValid())
+        return QStringLiteral("error: ") + database.errorMessage();
+    return rows->field(rows->columnNames().value(0));
+}
+
 TempDatabase::TempDatabase()
 {
     mPath = mDir.filePath(QStringLiteral("talvo.sqlite"));

@@ -5,6 +5,7 @@
 // and give prepared answers.
 
 #include "core/App.h"
+#include "core/FormPrinter.h"
 #include "platform/Browser.h"
 #include "platform/Messages.h"
 
@@ -34,6 +35,10 @@ private:
     QString mPath;
     bool mValid = false;
 };
+
+// First column of the first row of a selection on an open connection,
+// "error: " and the message when it fails.
+QString queryText(db::Database &database, const QString &sql, const QVariantList &params = {});
 
 // Opens the file as the program does at start-up (version check included),
 // with the answers of `messages` for any message shown. Drops any connection
@@ -70,6 +75,15 @@ public:
     ~RecordingBrowser() override;
     QList<QUrl> opened;
     bool openUrl(const QUrl &url) override;
+};
+
+// Records the print methods' requests instead of printing.
+class RecordingPrinter : public FormPrinter {
+public:
+    RecordingPrinter() { AppInstance()->setFormPrinter(this); }
+    ~RecordingPrinter() override { AppInstance()->setFormPrinter(nullptr); }
+    QList<QPair<PrintForm, QString>> printed;
+    void printForm(PrintForm form, const QString &gesId) override { printed.append({form, gesId}); }
 };
 
 } // namespace testing

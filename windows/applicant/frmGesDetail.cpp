@@ -4,54 +4,22 @@
 
 #include "frmGesDetail.h"
 
-#include <QButtonGroup>
+#include "windows/common/FieldRules.h"
+
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 
-#include <algorithm>
-#include <functional>
-#include <stdexcept>
-#include <vector>
 
 namespace gesdetail {
 
-enum class Kind { Label, TextField, ComboBox, CheckBox, RadioButton, PushButton, GroupBox };
-
-// The declared properties of one control. Left and top are window
-// coordinates, also for a control inside a group box; the creation converts
-// them to the parent's.
-struct ControlSpec {
-    const char *name;
-    Kind kind;
-    const char *parent; // nullptr: the window itself
-    int left;
-    int top;
-    int width;
-    int height;
-    const char *caption; // UTF-8
-    int tabIndex;        // order among the children of the same parent
-    int maxLength;       // 0: no limit of its own
-    const char *inputMask;
-    int fontSize;        // in pixels, the unit of the positions
-    bool bold;
-};
-
-enum class Event { Action, TextChange, GotFocus, Change, TextChanged };
-
-// One event of one control bound to the window's handler of that name.
-struct Binding {
-    const char *control;
-    Event event;
-    const char *handler;
-    void (*invoke)(frmGesDetail *window, QWidget *control);
-};
+using toolkit::Binding;
+using toolkit::ControlSpec;
+using toolkit::Kind;
 
 namespace {
 
@@ -168,16 +136,9 @@ const ControlSpec kControls3[] = {
     {"lbl_b_stelle_schueler_a1", Kind::Label, nullptr, 904, 654, 123, 20, "SchülerIn / StudentIn", 104, 0, nullptr, 12, false},
 };
 
-// The handler's name is the control's name and the event's, joined by "_".
-#define BIND(controlName, eventName, Type)                                                                             \
-    Binding                                                                                                            \
-    {                                                                                                                  \
-        #controlName, Event::eventName, #controlName "_" #eventName, [](frmGesDetail *window, QWidget *control) {      \
-            window->controlName##_##eventName(static_cast<Type *>(control));                                           \
-        }                                                                                                              \
-    }
+#define BIND(controlName, eventName, Type) TOOLKIT_BIND(frmGesDetail, controlName, eventName, Type)
 
-const Binding kBindings[] = {
+const Binding<frmGesDetail> kBindings[] = {
     BIND(pbSave, Action, QPushButton),
     BIND(pbDelete, Action, QPushButton),
     BIND(pbPrint, Action, QPushButton),
@@ -256,138 +217,13 @@ const Binding kBindings[] = {
 
 #undef BIND
 
-// Raises GotFocus: calls back when the watched field receives the focus.
-class FocusInRelay : public QObject {
-public:
-    FocusInRelay(QWidget *field, std::function<void()> onFocusIn)
-        : QObject(field), mOnFocusIn(std::move(onFocusIn))
-    {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            mOnFocusIn();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> mOnFocusIn;
-};
-
-// A radio button that stays a stop of the Tab key while a sister button has
-// the focus: Qt makes an exclusive group one Tab stop, but here the Tab key
-// visits each button where its tab index puts it.
-class TabStopRadioButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QRadioButton::focusInEvent(event);
-        if (QButtonGroup *sisters = group()) {
-            for (QAbstractButton *button : sisters->buttons())
-                button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus));
-        }
-    }
-};
-
-// The radio buttons of one parent form one exclusive group. An explicit
-// group, because Qt's own exclusivity would also take in the buttons of a
-// group box inside that parent.
-QButtonGroup *radioGroupOf(QWidget *parent)
-{
-    if (auto *group = parent->findChild<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly))
-        return group;
-    auto *group = new QButtonGroup(parent);
-    group->setExclusive(true);
-    return group;
-}
-
-QFont controlFont(const ControlSpec &spec)
-{
-    QFont font(QStringLiteral("Arial"));
-    // The declared sizes (12, and 10 for two buttons) are in the unit of
-    // the positions, pixels; the declared label widths are made for that.
-    font.setPixelSize(spec.fontSize);
-    // Set explicitly so that the bold caption of a group box does not pass
-    // on to the controls inside it.
-    font.setBold(spec.bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    return font;
-}
-
-QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
-{
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
-    case Kind::Label: {
-        auto *label = new QLabel(caption, parent);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setWordWrap(false);
-        label->setAutoFillBackground(true); // opaque
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
-        label->setPalette(palette);
-        return label;
-    }
-    case Kind::TextField: {
-        auto *field = new QLineEdit(parent);
-        if (spec.inputMask)
-            field->setInputMask(QString::fromLatin1(spec.inputMask)); // also limits the length
-        else if (spec.maxLength > 0)
-            field->setMaxLength(spec.maxLength);
-        QPalette palette = field->palette();
-        palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
-        palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
-        field->setPalette(palette);
-        return field;
-    }
-    case Kind::ComboBox: {
-        auto *combo = new QComboBox(parent);
-        combo->setEditable(true);
-        // A typed text that is not in the list stays a text; it never
-        // becomes a new entry, and nothing completes it.
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
-        return combo;
-    }
-    case Kind::CheckBox:
-        return new QCheckBox(caption, parent);
-    case Kind::RadioButton: {
-        auto *radio = new TabStopRadioButton(caption, parent);
-        radioGroupOf(parent)->addButton(radio);
-        return radio;
-    }
-    case Kind::PushButton: {
-        auto *button = new QPushButton(caption, parent);
-        // Neither the default nor the cancel button: Return presses none.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    }
-    case Kind::GroupBox:
-        return new QGroupBox(caption, parent);
-    }
-    throw std::logic_error("unknown control kind");
-}
-
 } // namespace
 } // namespace gesdetail
 
-using gesdetail::Binding;
-using gesdetail::ControlSpec;
-using gesdetail::Event;
-using gesdetail::Kind;
 
 frmGesDetail::frmGesDetail(QWidget *parent) : frmGesDetail(parent, true) {}
 
-frmGesDetail::frmGesDetail(QWidget *parent, bool runOpenEvent) : QDialog(parent)
+frmGesDetail::frmGesDetail(QWidget *parent, bool runOpenEvent) : toolkit::EditDialog(parent)
 {
     Layout();
     CreateControls();
@@ -399,38 +235,17 @@ frmGesDetail::~frmGesDetail() = default;
 
 void frmGesDetail::switchOff(QRadioButton *button)
 {
-    QButtonGroup *group = button->group();
-    const bool exclusive = group && group->exclusive();
-    if (exclusive)
-        group->setExclusive(false); // an exclusive group keeps one button on
-    button->setChecked(false);
-    if (exclusive)
-        group->setExclusive(true);
+    toolkit::switchOff(button);
 }
 
 QString frmGesDetail::fieldText(const QLineEdit *field)
 {
-    const QString text = field->text();
-    if (field->inputMask().isEmpty())
-        return text;
-    // text() drops the mask's blanks but keeps its separators, so a date
-    // field in which nothing was typed reads "..".
-    const bool onlySeparators
-        = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char('.'); });
-    return onlySeparators ? QString() : text;
+    return toolkit::fieldText(field);
 }
 
 void frmGesDetail::Layout()
 {
-    setObjectName(QStringLiteral("frmGesDetail"));
-    setWindowTitle(QStringLiteral("  Gesuch - Detail"));
-    // Title bar with close and minimise boxes, no maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(1066, 791);
-    setSizeGripEnabled(false);
-    // Modal within the window that opens it (exec() keeps this modality).
-    setWindowModality(Qt::WindowModal);
+    applyFrame(QStringLiteral("frmGesDetail"), QStringLiteral("  Gesuch - Detail"), QSize(1066, 791));
 }
 
 void frmGesDetail::CreateControls()
@@ -439,153 +254,20 @@ void frmGesDetail::CreateControls()
     _CreateControls1();
     _CreateControls2();
     _CreateControls3();
-    applyTabOrder();
+    mBuilder.bind(this, gesdetail::kBindings, [this](const char *handler, QWidget *source) {
+        emit handlerCalled(QString::fromLatin1(handler), source);
+    });
+    mBuilder.applyTabOrder();
 }
 
-void frmGesDetail::_CreateControls0() { createControls(gesdetail::kControls0); }
-void frmGesDetail::_CreateControls1() { createControls(gesdetail::kControls1); }
-void frmGesDetail::_CreateControls2() { createControls(gesdetail::kControls2); }
-void frmGesDetail::_CreateControls3() { createControls(gesdetail::kControls3); }
-
-template <std::size_t N> void frmGesDetail::createControls(const ControlSpec (&specs)[N])
-{
-    for (const ControlSpec &spec : specs) {
-        createControl(spec);
-        bindEvents(spec);
-    }
-}
-
-void frmGesDetail::createControl(const ControlSpec &spec)
-{
-    QWidget *parent = spec.parent ? control<QGroupBox>(spec.parent) : static_cast<QWidget *>(this);
-    QWidget *widget = gesdetail::makeWidget(spec, parent);
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    const QPoint parentOrigin = parent == this ? QPoint(0, 0) : parent->mapTo(this, QPoint(0, 0));
-    widget->setGeometry(QRect(QPoint(spec.left, spec.top) - parentOrigin, QSize(spec.width, spec.height)));
-    widget->setFont(gesdetail::controlFont(spec));
-    widget->setToolTip(QString());
-    widget->setEnabled(true);
-}
-
-void frmGesDetail::bindEvents(const ControlSpec &spec)
-{
-    for (const Binding &binding : gesdetail::kBindings) {
-        if (qstrcmp(binding.control, spec.name) != 0)
-            continue;
-        auto run = [this, &binding](QWidget *source) {
-            emit handlerCalled(QString::fromLatin1(binding.handler), source);
-            binding.invoke(this, source);
-        };
-        switch (binding.event) {
-        case Event::Action:
-            if (auto *radio = qobject_cast<QRadioButton *>(control<QWidget>(spec.name))) {
-                // A radio button acts when it is switched on, by a click or
-                // by the program; switching off (by its sister) is silent.
-                connect(radio, &QAbstractButton::toggled, this, [run, radio](bool on) {
-                    if (on)
-                        run(radio);
-                });
-            } else if (auto *check = qobject_cast<QCheckBox *>(control<QWidget>(spec.name))) {
-                // A check box acts when it is ticked or unticked, by a click
-                // or by the program.
-                connect(check, &QAbstractButton::toggled, this, [run, check](bool) { run(check); });
-            } else {
-                QPushButton *button = control<QPushButton>(spec.name);
-                connect(button, &QAbstractButton::clicked, this, [run, button] { run(button); });
-            }
-            break;
-        case Event::TextChange: {
-            // By typing and by the program alike.
-            QLineEdit *field = control<QLineEdit>(spec.name);
-            connect(field, &QLineEdit::textChanged, this, [run, field] { run(field); });
-            break;
-        }
-        case Event::GotFocus: {
-            QLineEdit *field = control<QLineEdit>(spec.name);
-            new gesdetail::FocusInRelay(field, [run, field] { run(field); });
-            break;
-        }
-        case Event::Change: {
-            QComboBox *combo = control<QComboBox>(spec.name);
-            connect(combo, &QComboBox::currentIndexChanged, this, [run, combo] { run(combo); });
-            break;
-        }
-        case Event::TextChanged: {
-            QComboBox *combo = control<QComboBox>(spec.name);
-            connect(combo, &QComboBox::editTextChanged, this, [run, combo] { run(combo); });
-            break;
-        }
-        }
-    }
-}
-
-// The Tab key visits the children of one parent by ascending tab index (the
-// first created first where two are equal); a group box takes its place in
-// its parent's order with its own children in theirs.
-void frmGesDetail::applyTabOrder()
-{
-    std::vector<const ControlSpec *> all; // in creation order
-    auto add = [&all](const auto &table) {
-        for (const ControlSpec &spec : table)
-            all.push_back(&spec);
-    };
-    add(gesdetail::kControls0);
-    add(gesdetail::kControls1);
-    add(gesdetail::kControls2);
-    add(gesdetail::kControls3);
-
-    std::vector<QWidget *> chain;
-    std::function<void(const char *)> visit = [&](const char *parent) {
-        std::vector<const ControlSpec *> children;
-        for (const ControlSpec *spec : all) {
-            if ((parent == nullptr) == (spec->parent == nullptr) && (!parent || qstrcmp(parent, spec->parent) == 0))
-                children.push_back(spec);
-        }
-        std::stable_sort(children.begin(), children.end(),
-                         [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
-        for (const ControlSpec *spec : children) {
-            if (spec->kind == Kind::GroupBox) {
-                visit(spec->name);
-                continue;
-            }
-            QWidget *widget = control<QWidget>(spec->name);
-            if (widget->focusPolicy() & Qt::TabFocus)
-                chain.push_back(widget);
-        }
-    };
-    visit(nullptr);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
+void frmGesDetail::_CreateControls0() { mBuilder.create(gesdetail::kControls0); }
+void frmGesDetail::_CreateControls1() { mBuilder.create(gesdetail::kControls1); }
+void frmGesDetail::_CreateControls2() { mBuilder.create(gesdetail::kControls2); }
+void frmGesDetail::_CreateControls3() { mBuilder.create(gesdetail::kControls3); }
 
 template <class T> T *frmGesDetail::control(const char *name) const
 {
-    QWidget *found = findChild<QWidget *>(QLatin1String(name));
-    T *typed = qobject_cast<T *>(found);
-    if (!typed) {
-        throw std::logic_error(std::string("frmGesDetail: no control of the expected kind named ") + name);
-    }
-    return typed;
-}
-
-// Every close (close box, close(), Escape, reject()) asks Event_CancelClose
-// once; true keeps the window open.
-void frmGesDetail::closeEvent(QCloseEvent *event)
-{
-    if (!mCloseAllowed && Event_CancelClose(false)) {
-        event->ignore();
-        return;
-    }
-    QScopedValueRollback<bool> allowed(mCloseAllowed, true);
-    QDialog::closeEvent(event);
-}
-
-void frmGesDetail::reject()
-{
-    if (!mCloseAllowed && Event_CancelClose(false))
-        return;
-    QScopedValueRollback<bool> allowed(mCloseAllowed, true);
-    QDialog::reject();
+    return toolkit::control<T>(this, name);
 }
 
 QPushButton *frmGesDetail::pbSave() const { return control<QPushButton>("pbSave"); }

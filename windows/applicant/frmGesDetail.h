@@ -37,6 +37,10 @@
 // - Adding entries to an empty QComboBox selects the first one (and raises
 //   Change); setCurrentIndex(-1) afterwards leaves the box without a choice.
 
+#include "windows/common/EditDialog.h"
+#include "windows/common/FieldRules.h"
+#include "windows/common/WindowBuilder.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -46,7 +50,6 @@
 #include <cstddef>
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -54,15 +57,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace gesdetail {
-struct ControlSpec;
-}
 namespace db {
 class RecordSet;
 }
 class App;
 
-class frmGesDetail : public QDialog {
+class frmGesDetail : public toolkit::EditDialog {
     Q_OBJECT
 public:
     // Builds the controls and runs the open event; gGdGesuchType must hold
@@ -280,7 +280,7 @@ public:
     void Event_Open();
     // Asked before every close; true keeps the window open. Virtual so that
     // tests can answer it.
-    virtual bool Event_CancelClose(bool appQuitting);
+    bool Event_CancelClose(bool appQuitting) override;
     // The one load call, before the window is shown: application id, person
     // id and edit mode ("New", "Update" or "Copy").
     void fctEditGesuch(const QString &gesId, const QString &prsId, const QString &mode);
@@ -301,31 +301,20 @@ signals:
     // the control that raised the event; shows the wiring to tests.
     void handlerCalled(const QString &handler, QWidget *control);
 
-public slots:
-    // Escape: goes through the same question as the close box.
-    void reject() override;
-
 protected:
     // Builds the window without running its open event, for subclasses that
     // look at the window as laid out.
     frmGesDetail(QWidget *parent, bool runOpenEvent);
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Sets the title and, for "I", the Italian captions.
     void fctSetLblText(const QString &lang);
 
-    template <std::size_t N> void createControls(const gesdetail::ControlSpec (&specs)[N]);
-    void createControl(const gesdetail::ControlSpec &spec);
-    void bindEvents(const gesdetail::ControlSpec &spec);
-    void applyTabOrder();
     template <class T> T *control(const char *name) const;
+    toolkit::WindowBuilder mBuilder{this};
 
     // The changed flag.
     bool mGdEdit = false;
-    // Set while a close that Event_CancelClose allowed goes on, so that the
-    // steps of one close ask only once.
-    bool mCloseAllowed = false;
 
     // ---- Behaviour helpers (bodies in frmGesDetailHandlers.cpp) ----
 public:
@@ -336,16 +325,16 @@ public:
     // order of the insert.
     QList<QPair<QString, QString>> columnValues() const;
     // The buttons of a radio-button group with the code each stores.
-    using RadioChoices = QList<QPair<QRadioButton *, const char *>>;
+    using RadioChoices = toolkit::RadioChoices;
 
 private:
     RadioChoices recordChoices(bool familyMember) const;
     RadioChoices postChoices() const;
     RadioChoices wageChoices() const;
-    using TextToCode = QString (App::*)(const QString &) const;
-    void applyFirstKeyTitleCase(QLineEdit *field);
-    void titleCaseFieldChanged(QLineEdit *field, QLabel *label);
-    void markedFieldChanged(QLineEdit *field, QLabel *label);
+    using TextToCode = toolkit::CodeLookup;
+    // Whether empty mandatory fields are marked as the user types.
+    static bool liveMarking();
+    toolkit::FieldRules mRules{mGdEdit, mGdTmpTxt, &frmGesDetail::liveMarking};
     void codeListChanged(QComboBox *list, QLabel *label, TextToCode toCode);
     void permitListChanged(bool listEntryChanged);
     void durationBoxChanged(QCheckBox *box, QCheckBox *otherBox);

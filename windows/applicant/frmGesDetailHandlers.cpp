@@ -9,6 +9,8 @@
 #include "frmGesDetail.h"
 
 #include "core/App.h"
+#include "core/ApplicationStore.h"
+#include "core/Language.h"
 #include "core/db/Database.h"
 #include "platform/Messages.h"
 #include "platform/TextFunctions.h"
@@ -25,8 +27,10 @@
 
 namespace {
 
-const QRgb kRed = 0xFF0000;
-const QRgb kBlack = 0x000000;
+using toolkit::checkByCode;
+using toolkit::checkedCode;
+using toolkit::isEmpty;
+using toolkit::markLabel;
 
 App *app()
 {
@@ -38,57 +42,15 @@ bool inUpdateMode()
     return app()->gGesStatus == QLatin1String("Update");
 }
 
-// The stored code of a radio-button group: that of the first button on in
-// the list, empty when none is on.
-QString checkedCode(const frmGesDetail::RadioChoices &choices)
-{
-    for (const auto &choice : choices) {
-        if (choice.first->isChecked())
-            return QString::fromLatin1(choice.second);
-    }
-    return QString();
-}
-
-// Puts a stored code back into its radio-button group: the button of the
-// code on, or, for any other code, every button off.
-void checkByCode(const frmGesDetail::RadioChoices &choices, const QString &code)
-{
-    for (const auto &choice : choices) {
-        if (code == QLatin1String(choice.second)) {
-            choice.first->setChecked(true);
-            return;
-        }
-    }
-    for (const auto &choice : choices)
-        frmGesDetail::switchOff(choice.first);
-}
-
 bool italian()
 {
-    return app()->mLang == QLatin1String("I");
+    return lang::italian();
 }
 
 // The questions are German only for "D"; every other language asks in Italian.
 bool askInGerman()
 {
-    return app()->mLang == QLatin1String("D");
-}
-
-void setLabelColour(QLabel *label, QRgb colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    label->setPalette(palette);
-}
-
-void markLabel(QLabel *label, bool missing)
-{
-    setLabelColour(label, missing ? kRed : kBlack);
-}
-
-bool isEmpty(const QLineEdit *field)
-{
-    return frmGesDetail::fieldText(field).isEmpty();
+    return !lang::italian(lang::Fallback::Italian);
 }
 
 // The text columns of a_gesuch with the field that edits each, in the order
@@ -154,13 +116,6 @@ const char *const kPermitCodesB1[] = {
 
 const char *const kMedicalTreatmentPermit = "A1_BMB";
 
-template <std::size_t N>
-void appendEntries(QComboBox *list, const char *const (&codeList)[N], QString (App::*toText)(const QString &) const)
-{
-    for (const char *code : codeList)
-        list->addItem((app()->*toText)(QString::fromLatin1(code)));
-}
-
 QString titleForLanguageAndType()
 {
     return (italian() ? QStringLiteral("  Domanda (") : QStringLiteral("  Gesuch (")) + app()->gGdGesuchType
@@ -173,7 +128,12 @@ QString titleForLanguageAndType()
 
 QRgb frmGesDetail::labelColour(const QLabel *label)
 {
-    return label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
+    return toolkit::labelColour(label);
+}
+
+bool frmGesDetail::liveMarking()
+{
+    return inUpdateMode();
 }
 
 QList<QPair<QString, QString>> frmGesDetail::columnValues() const
@@ -215,35 +175,6 @@ frmGesDetail::RadioChoices frmGesDetail::postChoices() const
 frmGesDetail::RadioChoices frmGesDetail::wageChoices() const
 {
     return {{rbLohnProH(), "H"}, {rbLohnProMt(), "M"}};
-}
-
-// First-key title case: the first change that makes a field non-empty while
-// the remembered text is empty turns it into title case, once.
-void frmGesDetail::applyFirstKeyTitleCase(QLineEdit *field)
-{
-    if (!mGdTmpTxt.isEmpty())
-        return;
-    const QString text = fieldText(field);
-    if (text.isEmpty())
-        return;
-    // Remembered before the new text is set: the nested change event that
-    // setText raises must find it and leave the text alone.
-    mGdTmpTxt = text;
-    field->setText(platform::titleCase(mGdTmpTxt));
-    field->setCursorPosition(qMin(2, int(field->text().size())));
-}
-
-void frmGesDetail::titleCaseFieldChanged(QLineEdit *field, QLabel *label)
-{
-    mGdEdit = true;
-    applyFirstKeyTitleCase(field);
-    markLabel(label, isEmpty(field) && inUpdateMode());
-}
-
-void frmGesDetail::markedFieldChanged(QLineEdit *field, QLabel *label)
-{
-    mGdEdit = true;
-    markLabel(label, isEmpty(field) && inUpdateMode());
 }
 
 void frmGesDetail::codeListChanged(QComboBox *list, QLabel *label, TextToCode toCode)
@@ -343,30 +274,30 @@ void frmGesDetail::pbExit_Action(QPushButton *)
 
 // ---------------------------------------------------------------- text fields
 
-void frmGesDetail::fld_a_name_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_name(), lbl_a_name()); }
-void frmGesDetail::fld_a_vname_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_vname(), lbl_a_vname()); }
-void frmGesDetail::fld_a_adresse_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_adresse(), lbl_a_adresse()); }
-void frmGesDetail::fld_a_plz_ort_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_plz_ort(), lbl_a_plz_ort()); }
-void frmGesDetail::fld_a_staat_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_staat(), lbl_a_staat()); }
-void frmGesDetail::fld_a_name_v_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_name_v(), lbl_a_name_v()); }
-void frmGesDetail::fld_a_vname_v_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_vname_v(), lbl_a_vname_v()); }
-void frmGesDetail::fld_a_vname_m_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_vname_m(), lbl_a_vname_m()); }
-void frmGesDetail::fld_a_gebland_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_gebland(), lbl_a_gebland()); }
-void frmGesDetail::fld_a_name_m_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_name_m(), lbl_a_name_m()); }
-void frmGesDetail::fld_a_gebort_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_gebort(), lbl_a_gebort()); }
-void frmGesDetail::fld_a_visum_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_a_visum(), lbl_a_visum()); }
-void frmGesDetail::fld_b_name_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_b_name(), lbl_b_name()); }
-void frmGesDetail::fld_b_person_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_b_person(), lbl_b_person()); }
-void frmGesDetail::fld_b_adresse_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_b_adresse(), lbl_b_adresse()); }
-void frmGesDetail::fld_b_plz_ort_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_b_plz_ort(), lbl_b_plz_ort()); }
-void frmGesDetail::fld_b_taeatigkeit_TextChange(QLineEdit *) { titleCaseFieldChanged(fld_b_taeatigkeit(), lbl_b_taeatigkeit()); }
+void frmGesDetail::fld_a_name_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_name(), lbl_a_name()); }
+void frmGesDetail::fld_a_vname_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_vname(), lbl_a_vname()); }
+void frmGesDetail::fld_a_adresse_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_adresse(), lbl_a_adresse()); }
+void frmGesDetail::fld_a_plz_ort_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_plz_ort(), lbl_a_plz_ort()); }
+void frmGesDetail::fld_a_staat_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_staat(), lbl_a_staat()); }
+void frmGesDetail::fld_a_name_v_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_name_v(), lbl_a_name_v()); }
+void frmGesDetail::fld_a_vname_v_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_vname_v(), lbl_a_vname_v()); }
+void frmGesDetail::fld_a_vname_m_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_vname_m(), lbl_a_vname_m()); }
+void frmGesDetail::fld_a_gebland_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_gebland(), lbl_a_gebland()); }
+void frmGesDetail::fld_a_name_m_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_name_m(), lbl_a_name_m()); }
+void frmGesDetail::fld_a_gebort_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_gebort(), lbl_a_gebort()); }
+void frmGesDetail::fld_a_visum_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_a_visum(), lbl_a_visum()); }
+void frmGesDetail::fld_b_name_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_b_name(), lbl_b_name()); }
+void frmGesDetail::fld_b_person_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_b_person(), lbl_b_person()); }
+void frmGesDetail::fld_b_adresse_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_b_adresse(), lbl_b_adresse()); }
+void frmGesDetail::fld_b_plz_ort_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_b_plz_ort(), lbl_b_plz_ort()); }
+void frmGesDetail::fld_b_taeatigkeit_TextChange(QLineEdit *) { mRules.titleCaseFieldChanged(fld_b_taeatigkeit(), lbl_b_taeatigkeit()); }
 
-void frmGesDetail::fld_a_gebdat_TextChange(QLineEdit *) { markedFieldChanged(fld_a_gebdat(), lbl_a_gebdat()); }
-void frmGesDetail::fld_a_einreise_dat_TextChange(QLineEdit *) { markedFieldChanged(fld_a_einreise_dat(), lbl_a_einreise_dat()); }
-void frmGesDetail::fld_a_dauer_von_TextChange(QLineEdit *) { markedFieldChanged(fld_a_dauer_von(), lbl_a_dauer_von()); }
-void frmGesDetail::fld_b_tel_TextChange(QLineEdit *) { markedFieldChanged(fld_b_tel(), lbl_b_tel()); }
-void frmGesDetail::fld_b_wochen_h_TextChange(QLineEdit *) { markedFieldChanged(fld_b_wochen_h(), lbl_b_wochen_h()); }
-void frmGesDetail::fld_b_stellenantritt_b1_TextChange(QLineEdit *) { markedFieldChanged(fld_b_stellenantritt_b1(), lbl_b_stellenantritt_b1()); }
+void frmGesDetail::fld_a_gebdat_TextChange(QLineEdit *) { mRules.markedFieldChanged(fld_a_gebdat(), lbl_a_gebdat()); }
+void frmGesDetail::fld_a_einreise_dat_TextChange(QLineEdit *) { mRules.markedFieldChanged(fld_a_einreise_dat(), lbl_a_einreise_dat()); }
+void frmGesDetail::fld_a_dauer_von_TextChange(QLineEdit *) { mRules.markedFieldChanged(fld_a_dauer_von(), lbl_a_dauer_von()); }
+void frmGesDetail::fld_b_tel_TextChange(QLineEdit *) { mRules.markedFieldChanged(fld_b_tel(), lbl_b_tel()); }
+void frmGesDetail::fld_b_wochen_h_TextChange(QLineEdit *) { mRules.markedFieldChanged(fld_b_wochen_h(), lbl_b_wochen_h()); }
+void frmGesDetail::fld_b_stellenantritt_b1_TextChange(QLineEdit *) { mRules.markedFieldChanged(fld_b_stellenantritt_b1(), lbl_b_stellenantritt_b1()); }
 
 // Fields that only mark the window as edited.
 void frmGesDetail::fld_a_zar_zemis_TextChange(QLineEdit *) { mGdEdit = true; }
@@ -378,7 +309,7 @@ void frmGesDetail::fld_b_lohn_TextChange(QLineEdit *) { mGdEdit = true; }
 void frmGesDetail::fld_a_kkasse_TextChange(QLineEdit *)
 {
     mGdEdit = true;
-    applyFirstKeyTitleCase(fld_a_kkasse());
+    mRules.titleCaseOnFirstKey(fld_a_kkasse());
 }
 
 // An end date excludes the two duration boxes.
@@ -397,7 +328,7 @@ void frmGesDetail::fld_a_dauer_bis_TextChange(QLineEdit *)
 void frmGesDetail::fld_a_bew_andere_TextChange(QLineEdit *)
 {
     mGdEdit = true;
-    applyFirstKeyTitleCase(fld_a_bew_andere());
+    mRules.titleCaseOnFirstKey(fld_a_bew_andere());
     if (!isEmpty(fld_a_bew_andere()))
         cbBewType()->setEditText(QString());
     markLabel(lbl_a_bew_andere(),
@@ -405,27 +336,27 @@ void frmGesDetail::fld_a_bew_andere_TextChange(QLineEdit *)
 }
 
 // The focus handlers remember the text the field holds as it gets the focus.
-void frmGesDetail::fld_a_name_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_vname_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_adresse_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_plz_ort_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_staat_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_name_v_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_vname_v_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_vname_m_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_gebland_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_name_m_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_gebort_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_email_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_kkasse_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_bew_andere_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_a_visum_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_b_email_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_b_plz_ort_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_b_adresse_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_b_name_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_b_person_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
-void frmGesDetail::fld_b_taeatigkeit_GotFocus(QLineEdit *control) { mGdTmpTxt = fieldText(control); }
+void frmGesDetail::fld_a_name_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_vname_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_adresse_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_plz_ort_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_staat_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_name_v_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_vname_v_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_vname_m_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_gebland_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_name_m_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_gebort_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_email_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_kkasse_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_bew_andere_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_a_visum_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_b_email_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_b_plz_ort_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_b_adresse_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_b_name_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_b_person_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
+void frmGesDetail::fld_b_taeatigkeit_GotFocus(QLineEdit *control) { mRules.rememberText(control); }
 
 // ---------------------------------------------------------------- choice lists
 
@@ -513,6 +444,7 @@ void frmGesDetail::pdArbGeberGet_Action(QPushButton *)
         return;
     }
     // A table without a row reads as empty texts and empties the fields.
+    const auto storedValues = mRules.whileLoading();
     fld_b_name()->setText(employer->field(QStringLiteral("b_name")));
     fld_b_person()->setText(employer->field(QStringLiteral("b_vperson")));
     fld_b_adresse()->setText(employer->field(QStringLiteral("b_adresse")));
@@ -625,15 +557,15 @@ void frmGesDetail::fillChoiceLists()
         const QSignalBlocker blocker(list);
         const QSignalBlocker editBlocker(list->lineEdit());
         if (list == cbSex())
-            appendEntries(list, kSexCodes, &App::fctGetSexLongTxt);
+            toolkit::appendCodes(list, kSexCodes, &App::fctGetSexLongTxt);
         else if (list == cbKonfession())
-            appendEntries(list, kKonfessionCodes, &App::fctGetKonfessionLongTxt);
+            toolkit::appendCodes(list, kKonfessionCodes, &App::fctGetKonfessionLongTxt);
         else if (list == cbZivilstand())
-            appendEntries(list, kZivilstandCodes, &App::fctGetZivilstandLongTxt);
+            toolkit::appendCodes(list, kZivilstandCodes, &App::fctGetZivilstandLongTxt);
         else if (type == QLatin1String("A1"))
-            appendEntries(list, italian() ? kPermitCodesA1Italian : kPermitCodesA1German, &App::fctGetBewTypeLongTxt);
+            toolkit::appendCodes(list, italian() ? kPermitCodesA1Italian : kPermitCodesA1German, &App::fctGetBewTypeLongTxt);
         else if (type == QLatin1String("B1"))
-            appendEntries(list, kPermitCodesB1, &App::fctGetBewTypeLongTxt);
+            toolkit::appendCodes(list, kPermitCodesB1, &App::fctGetBewTypeLongTxt);
         list->setCurrentIndex(-1);
         list->setEditText(QString());
     }
@@ -642,7 +574,7 @@ void frmGesDetail::fillChoiceLists()
 void frmGesDetail::fctSetLblText(const QString &lang)
 {
     setWindowTitle(titleForLanguageAndType());
-    if (lang != QLatin1String("I"))
+    if (!lang::isItalian(lang))
         return;
     lbl_a_adresse()->setText(QStringLiteral("Indirizzo"));
     lbl_a_bew_andere()->setText(QStringLiteral("Altro permesso"));
@@ -743,7 +675,10 @@ void frmGesDetail::fctEditGesuch(const QString &gesId, const QString &prsId, con
         closeAfterFailedLoad();
         return;
     }
-    fillControls(*row, fromFamilyMember, mode);
+    {
+        const auto loading = mRules.whileLoading();
+        fillControls(*row, fromFamilyMember, mode);
+    }
     row->close();
 
     if (!fromFamilyMember && mode == QLatin1String("Update"))
@@ -879,61 +814,28 @@ void frmGesDetail::fctCheckData()
 qint64 frmGesDetail::fctInsertGesuch(const QString &)
 {
     App *application = app();
-    if (!application->mDB) {
-        application->DBError();
+    ColumnValues columns{{QStringLiteral("a_art"), application->gGdGesuchType}};
+    columns += columnValues();
+    // The id draw and the row are one unit: a failed insert takes the
+    // advanced counter back with it, and a failed draw stores no row.
+    const SaveResult saved = ApplicationStore(application->mDB.get()).insertApplication(columns);
+    if (!saved) {
+        application->showDBError(saved.errorText);
         return 0;
     }
-    application->BeginTransaction();
-    if (application->DBError())
-        return 0;
-
-    // The draw is a level inside this transaction: a failed insert takes
-    // the advanced counter back with it.
-    const qint64 newId = application->GetNewGesId();
-    if (newId == 0) {
-        // The draw has reported its failure; no row without an id.
-        application->CancelTransaction();
-        return 0;
-    }
-    db::DatabaseRecord record;
-    record.setColumn(QStringLiteral("ges_id"), platform::numberToText(newId));
-    record.setColumn(QStringLiteral("a_art"), application->gGdGesuchType);
-    for (const auto &value : columnValues())
-        record.setColumn(value.first, value.second);
-    application->mDB->insertRecord(QStringLiteral("a_gesuch"), record);
-    if (!application->FinishTransaction(true))
-        return 0;
-    application->gGesId = platform::numberToText(newId);
-    return newId;
+    application->gGesId = saved.gesId;
+    return saved.gesId.toLongLong();
 }
 
 bool frmGesDetail::fctUpdateGesuch(const QString &)
 {
     App *application = app();
-    if (!application->mDB) {
-        application->DBError();
-        return false;
-    }
-    application->BeginTransaction();
-    if (application->DBError())
-        return false;
-
-    db::RecordSetPtr row = application->GetGesuchById(mGdGesId);
-    bool written = false;
-    if (row->isValid()) {
-        if (!row->hasRow()) {
-            application->mDB->setError(true,
-                                       QStringLiteral("Das Gesuch %1 ist nicht mehr gespeichert.").arg(mGdGesId));
-        } else if (row->edit()) {
-            for (const auto &value : columnValues())
-                row->setField(value.first, value.second);
-            written = row->update();
-        }
-    }
-    row->close();
-    // Checked before the commit: a write that failed or found no row is
-    // undone and reported, never committed.
-    return application->FinishTransaction(written);
+    // A write that fails or finds no row is undone and reported, never
+    // committed; ges_id and a_art are not among the columns written.
+    const SaveResult saved = ApplicationStore(application->mDB.get()).updateApplication(mGdGesId, columnValues());
+    if (!saved)
+        application->showDBError(saved.errorText);
+    return saved.ok;
 }
 
 // ---------------------------------------------------------------- deleting
@@ -945,8 +847,11 @@ void frmGesDetail::fctDeleteGesuch(const QString &gesId)
                                            : QStringLiteral("Vuole veramente cancellare questa registrazione?");
     if (!platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
         return;
-    if (!application->fctDeleteGesuch(gesId))
-        return; // reported; the window stays as it was
+    const SaveResult deleted = ApplicationStore(application->mDB.get()).deleteApplication(gesId);
+    if (!deleted) {
+        application->showDBError(deleted.errorText); // the window stays as it was
+        return;
+    }
     application->gGesId.clear();
     mGdEdit = false;
     close();

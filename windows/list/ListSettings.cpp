@@ -1,5 +1,7 @@
 #include "ListSettings.h"
 
+#include "core/Language.h"
+
 #ifndef TALVO_UPDATE_SERVER_URL
 #error "TALVO_UPDATE_SERVER_URL must be defined by the build"
 #endif
@@ -36,7 +38,7 @@ void setUpdateServerUrl(const QString &url) { values().updateServer = url; }
 
 QString helpUrl(const QString &language)
 {
-    return language == QLatin1String("I") ? values().helpItalian : values().helpGerman;
+    return lang::isItalian(language) ? values().helpItalian : values().helpGerman;
 }
 
 void setHelpUrls(const QString &german, const QString &italian)

@@ -1,6 +1,7 @@
 #include "SearchRows.h"
 
 #include "core/CodeTables.h"
+#include "core/Language.h"
 #include "core/db/Database.h"
 
 #include <QHash>
@@ -39,8 +40,9 @@ bool read(db::Database &database, const SurnameSearch &search, const QString &la
 
     // Result columns of the statement.
     enum { cGesId, cPrsId, cName, cVorname, cGebDatum, cArt, cBewTyp, cDauerVon, cDauerBis, cBewAndere };
-    const QByteArray familyText = language == QLatin1String("D") ? QByteArrayLiteral("Familiennachzug")
-                                                                 : QByteArrayLiteral("ricongiungimento familiare");
+    const QByteArray familyText = lang::isItalian(language, lang::Fallback::Italian)
+                                      ? QByteArrayLiteral("ricongiungimento familiare")
+                                      : QByteArrayLiteral("Familiennachzug");
     // The permit text of a code, looked up once per search and code.
     QHash<QByteArray, QByteArray> permitOfCode;
     // The rows go straight from the engine into the list, with no copy of

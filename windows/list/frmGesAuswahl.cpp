@@ -1,6 +1,5 @@
 #include "frmGesAuswahl.h"
 
-#include "ControlBlock.h"
 #include "EditWindows.h"
 #include "GesucheModel.h"
 #include "ListSettings.h"
@@ -11,16 +10,19 @@
 #include "frmGesType.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 #include "core/MainMenuBar.h"
 #include "platform/Browser.h"
 #include "platform/HttpsClient.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "windows/common/FieldRules.h"
+#include "windows/common/WindowBuilder.h"
 
 #include <QDir>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -31,37 +33,59 @@
 
 namespace {
 
-using controls::ControlBlock;
-using controls::FontSpec;
+using toolkit::Kind;
 
-const FontSpec kArial12{QStringLiteral("Arial"), 12};
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
+const toolkit::ControlSpec kControls[] = {
+    // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
+    {"PushButton1", Kind::PushButton, nullptr, 819, 438, 80, 22, "Pfad", 1, 0, nullptr, 12, false},
+    {"tblGesuche", Kind::List, nullptr, 20, 96, 1071, 329, "", 4, 0, nullptr, 12, false},
+    {"pbNew", Kind::PushButton, nullptr, 20, 438, 70, 22, "Neu", 5, 0, nullptr, 12, false},
+    {"pbUpdate", Kind::PushButton, nullptr, 122, 438, 80, 22, "Bearbeiten", 6, 0, nullptr, 12, false},
+    {"pbCopy", Kind::PushButton, nullptr, 233, 438, 80, 22, "Kopieren", 7, 0, nullptr, 12, false},
+    {"pbPrint", Kind::PushButton, nullptr, 701, 438, 80, 22, "Drucken", 11, 0, nullptr, 12, false},
+    {"gbSearch", Kind::GroupBox, nullptr, 20, 20, 511, 64, "Suchen", 1, 0, nullptr, 12, false},
+    {"pbSearch", Kind::PushButton, "gbSearch", 428, 45, 80, 22, "Suchen", 3, 0, nullptr, 12, false},
+    {"lbl_name", Kind::Label, "gbSearch", 58, 44, 69, 20, "Name ", 1, 0, nullptr, 12, false},
+    {"fld_name", Kind::TextField, "gbSearch", 139, 45, 249, 22, "", 2, 0, nullptr, 12, false},
+    {"pbExit", Kind::PushButton, nullptr, 1011, 438, 80, 22, "Beenden", 9, 0, nullptr, 12, false},
+    // Italic and grey, see _CreateControls0.
+    {"CurrentAction", Kind::Label, nullptr, 565, 21, 434, 20, "", 14, 0, nullptr, 10, false},
+    // Green, see _CreateControls0.
+    {"Status", Kind::Label, nullptr, 615, 54, 256, 20, "", 15, 0, nullptr, 12, false},
+    {"PushCheckUpd", Kind::PushButton, nullptr, 911, 53, 80, 22, "Check", 17, 0, nullptr, 12, false},
+    {"pbHelp", Kind::PushButton, nullptr, 578, 438, 80, 22, "Hilfe", 8, 0, nullptr, 12, false},
+};
 
-// name, left, top, width, height, caption, font, visible, enabled, tab index,
-// default button, text colour, background colour
-const ControlBlock kPushButton1{"PushButton1", 819, 438, 80, 22, QStringLiteral("Pfad"), kArial12, false, false, 1};
-const ControlBlock kTblGesuche{"tblGesuche", 20, 96, 1071, 329, QString(), kArial12, true, true, 4};
-const ControlBlock kPbNew{"pbNew", 20, 438, 70, 22, QStringLiteral("Neu"), kArial12, true, false, 5};
-const ControlBlock kPbUpdate{"pbUpdate", 122, 438, 80, 22, QStringLiteral("Bearbeiten"), kArial12, true, false, 6};
-const ControlBlock kPbCopy{"pbCopy", 233, 438, 80, 22, QStringLiteral("Kopieren"), kArial12, true, false, 7};
-const ControlBlock kPbPrint{"pbPrint", 701, 438, 80, 22, QStringLiteral("Drucken"), kArial12, true, false, 11};
-const ControlBlock kGbSearch{"gbSearch", 20, 20, 511, 64, QStringLiteral("Suchen"), kArial12, true, true, 1};
-const ControlBlock kPbSearch{"pbSearch", 428, 45, 80, 22, QStringLiteral("Suchen"), kArial12, true, true, 3, true};
-const ControlBlock kLblName{"lbl_name", 58, 44, 69, 20, QStringLiteral("Name "), kArial12, true, true, 1, false, kBlack};
-const ControlBlock kFldName{"fld_name", 139, 45, 249, 22, QString(), kArial12, true, true, 2, false, kBlack, kWhite};
-const ControlBlock kPbExit{"pbExit", 1011, 438, 80, 22, QStringLiteral("Beenden"), kArial12, true, true, 9};
-const ControlBlock kCurrentAction{"CurrentAction", 565, 21, 434, 20, QString(), FontSpec{QString(), 10, true},
-                                  true, true, 14, false, QColor(0x80, 0x80, 0x80)};
-const ControlBlock kStatus{"Status", 615, 54, 256, 20, QString(), FontSpec{}, true, true, 15, false,
-                           QColor(0x00, 0x80, 0x00)};
-const ControlBlock kPushCheckUpd{"PushCheckUpd", 911, 53, 80, 22, QStringLiteral("Check"), kArial12, false, false, 17};
-const ControlBlock kPbHelp{"pbHelp", 578, 438, 80, 22, QStringLiteral("Hilfe"), kArial12, true, true, 8, true};
+const toolkit::ControlState kStates[] = {
+    // name, visible, enabled, default button
+    {"PushButton1", false, false, false},
+    {"pbNew", true, false, false},
+    {"pbUpdate", true, false, false},
+    {"pbCopy", true, false, false},
+    {"pbPrint", true, false, false},
+    {"pbSearch", true, true, true},
+    {"PushCheckUpd", false, false, false},
+    {"pbHelp", true, true, true},
+};
+
+const toolkit::Binding<frmGesAuswahl> kBindings[] = {
+    TOOLKIT_BIND_TO(frmGesAuswahl, PushButton1, Action, PushButton1_Action),
+    TOOLKIT_BIND_TO(frmGesAuswahl, pbNew, Action, pbNew_Action),
+    TOOLKIT_BIND_TO(frmGesAuswahl, pbUpdate, Action, pbUpdate_Action),
+    TOOLKIT_BIND_TO(frmGesAuswahl, pbCopy, Action, pbCopy_Action),
+    TOOLKIT_BIND_TO(frmGesAuswahl, pbPrint, Action, pbPrint_Action),
+    TOOLKIT_BIND_TO(frmGesAuswahl, pbSearch, Action, pbSearch_Action),
+    TOOLKIT_BIND_TO(frmGesAuswahl, pbExit, Action, pbExit_Action),
+    TOOLKIT_BIND_TO(frmGesAuswahl, pbHelp, Action, pbHelp_Action),
+};
+
+const QRgb kGrey = 0x808080;
+const QRgb kGreen = 0x008000;
 
 const QString kGermanHeadings = QStringLiteral("Name\tVorname\tGeburtsdatum\tGesuch\tBewilligung\tDatum von\tDatum bis");
 const int kColumnPercent[GesucheModel::kShownColumns] = {20, 12, 13, 8, 32, 8, 8};
 
-const QColor kUpdateNoticeColour(0xFF, 0x80, 0x40);
+const QRgb kUpdateNoticeColour = 0xFF8040;
 
 bool isApplicantType(const QString &type)
 {
@@ -73,12 +97,27 @@ bool isFamilyType(const QString &type)
     return type == QLatin1String("A2") || type == QLatin1String("B2");
 }
 
-void setTextColour(QWidget *control, const QColor &colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    control->setPalette(palette);
-}
+// The list window is the program's one way back to its work and out of it:
+// whatever an edit window or the reload after it met (a database error, a
+// message box), the window is shown again when the action ends.
+class StayShown {
+public:
+    explicit StayShown(QWidget *window) : mWindow(window), mWasShown(window->isVisible()) {}
+    ~StayShown()
+    {
+        if (mWasShown && !mWindow->isVisible()) {
+            mWindow->show();
+            mWindow->raise();
+            mWindow->activateWindow();
+        }
+    }
+    StayShown(const StayShown &) = delete;
+    StayShown &operator=(const StayShown &) = delete;
+
+private:
+    QWidget *mWindow;
+    bool mWasShown;
+};
 
 } // namespace
 
@@ -129,105 +168,52 @@ void frmGesAuswahl::CreateControls()
 void frmGesAuswahl::_CreateControls0()
 {
     QWidget *w = mContent;
+    toolkit::WindowBuilder builder(w);
+    builder.create(kControls);
+    builder.applyStates(kStates);
+    builder.bind(this, kBindings);
+    builder.applyTabOrder();
 
-    mPushButton1 = new QPushButton(w);
-    controls::apply(mPushButton1, w, kPushButton1);
-    connect(mPushButton1, &QPushButton::clicked, this, &frmGesAuswahl::PushButton1_Action);
+    mPushButton1 = toolkit::control<QPushButton>(w, "PushButton1");
+    mTblGesuche = toolkit::control<QTableView>(w, "tblGesuche");
+    mPbNew = toolkit::control<QPushButton>(w, "pbNew");
+    mPbUpdate = toolkit::control<QPushButton>(w, "pbUpdate");
+    mPbCopy = toolkit::control<QPushButton>(w, "pbCopy");
+    mPbPrint = toolkit::control<QPushButton>(w, "pbPrint");
+    mGbSearch = toolkit::control<QGroupBox>(w, "gbSearch");
+    mPbSearch = toolkit::control<QPushButton>(w, "pbSearch");
+    mLblName = toolkit::control<QLabel>(w, "lbl_name");
+    mFldName = toolkit::control<QLineEdit>(w, "fld_name");
+    mPbExit = toolkit::control<QPushButton>(w, "pbExit");
+    mCurrentAction = toolkit::control<QLabel>(w, "CurrentAction");
+    mStatus = toolkit::control<QLabel>(w, "Status");
+    mPushCheckUpd = toolkit::control<QPushButton>(w, "PushCheckUpd");
+    mPbHelp = toolkit::control<QPushButton>(w, "pbHelp");
 
-    mTblGesuche = new QTableView(w);
-    controls::apply(mTblGesuche, w, kTblGesuche);
     mModel = new GesucheModel(mTblGesuche);
     mModel->setHeadings(kGermanHeadings.split(QLatin1Char('\t')));
     mTblGesuche->setModel(mModel);
-    mTblGesuche->setSelectionMode(QAbstractItemView::SingleSelection);
-    mTblGesuche->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mTblGesuche->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mTblGesuche->setShowGrid(true);
-    mTblGesuche->setWordWrap(false);
-    mTblGesuche->setSortingEnabled(false);
-    mTblGesuche->setDragEnabled(false);
     mTblGesuche->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mTblGesuche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mTblGesuche->verticalHeader()->hide();
     // Fixed row heights keep a list of tens of thousands of rows quick.
     mTblGesuche->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    mTblGesuche->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    mTblGesuche->horizontalHeader()->setStretchLastSection(false);
-    mTblGesuche->horizontalHeader()->setSectionsMovable(false);
-    mTblGesuche->horizontalHeader()->setSectionsClickable(false);
-    mTblGesuche->horizontalHeader()->setHighlightSections(false);
     mTblGesuche->viewport()->installEventFilter(this);
     setColumnWidths();
 
-    mPbNew = new QPushButton(w);
-    controls::apply(mPbNew, w, kPbNew);
-    connect(mPbNew, &QPushButton::clicked, this, &frmGesAuswahl::pbNew_Action);
-
-    mPbUpdate = new QPushButton(w);
-    controls::apply(mPbUpdate, w, kPbUpdate);
-    connect(mPbUpdate, &QPushButton::clicked, this, &frmGesAuswahl::pbUpdate_Action);
-
-    mPbCopy = new QPushButton(w);
-    controls::apply(mPbCopy, w, kPbCopy);
-    connect(mPbCopy, &QPushButton::clicked, this, &frmGesAuswahl::pbCopy_Action);
-
-    mPbPrint = new QPushButton(w);
-    controls::apply(mPbPrint, w, kPbPrint);
-    connect(mPbPrint, &QPushButton::clicked, this, &frmGesAuswahl::pbPrint_Action);
-
-    mGbSearch = new QGroupBox(w);
-    controls::apply(mGbSearch, w, kGbSearch);
-
-    mPbSearch = new QPushButton(mGbSearch);
-    controls::apply(mPbSearch, w, kPbSearch);
-    connect(mPbSearch, &QPushButton::clicked, this, &frmGesAuswahl::pbSearch_Action);
-
-    mLblName = new QLabel(mGbSearch);
-    controls::apply(mLblName, w, kLblName);
-
-    mFldName = new QLineEdit(mGbSearch);
-    controls::apply(mFldName, w, kFldName);
     // Search and Help are both declared default buttons; in the search
     // field Return means Search.
     connect(mFldName, &QLineEdit::returnPressed, mPbSearch, &QPushButton::click);
 
-    mPbExit = new QPushButton(w);
-    controls::apply(mPbExit, w, kPbExit);
-    connect(mPbExit, &QPushButton::clicked, this, &frmGesAuswahl::pbExit_Action);
-
-    mCurrentAction = new QLabel(w);
-    controls::apply(mCurrentAction, w, kCurrentAction);
-
-    mStatus = new QLabel(w);
-    controls::apply(mStatus, w, kStatus);
-
-    mPushCheckUpd = new QPushButton(w);
-    controls::apply(mPushCheckUpd, w, kPushCheckUpd);
-
-    mPbHelp = new QPushButton(w);
-    controls::apply(mPbHelp, w, kPbHelp);
-    connect(mPbHelp, &QPushButton::clicked, this, &frmGesAuswahl::pbHelp_Action);
-
-    controls::applyTabOrder(w, {{mPushButton1, kPushButton1.tabIndex},
-                                {mTblGesuche, kTblGesuche.tabIndex},
-                                {mPbNew, kPbNew.tabIndex},
-                                {mPbUpdate, kPbUpdate.tabIndex},
-                                {mPbCopy, kPbCopy.tabIndex},
-                                {mPbPrint, kPbPrint.tabIndex},
-                                {mGbSearch, kGbSearch.tabIndex},
-                                {mPbSearch, kPbSearch.tabIndex},
-                                {mLblName, kLblName.tabIndex},
-                                {mFldName, kFldName.tabIndex},
-                                {mPbExit, kPbExit.tabIndex},
-                                {mCurrentAction, kCurrentAction.tabIndex},
-                                {mStatus, kStatus.tabIndex},
-                                {mPushCheckUpd, kPushCheckUpd.tabIndex},
-                                {mPbHelp, kPbHelp.tabIndex}});
+    QFont italic = mCurrentAction->font();
+    italic.setItalic(true);
+    mCurrentAction->setFont(italic);
+    toolkit::setLabelColour(mCurrentAction, kGrey);
+    toolkit::setLabelColour(mStatus, kGreen);
 }
 
 void frmGesAuswahl::fctSetLblText(const QString &language)
 {
-    if (language != QLatin1String("I"))
+    if (!lang::isItalian(language))
         return;
     mModel->setHeadings({QStringLiteral("Cognome(i)"), QStringLiteral("Nome(i)"), QStringLiteral("Data di nascità"),
                          QStringLiteral("Domanda"), QStringLiteral("Permesso"), QStringLiteral("Durata dal"),
@@ -438,7 +424,7 @@ void frmGesAuswahl::pbPrint_Action()
     const QString type = cellText(row, GesucheModel::Art);
     App *app = AppInstance();
     // The edit windows print in Italian; here only the German forms.
-    if (app->mLang == QLatin1String("I"))
+    if (lang::italian())
         return;
     if (type == QLatin1String("A1"))
         app->fctPrint_D_A1(gesId);
@@ -460,18 +446,27 @@ void frmGesAuswahl::pbExit_Action()
     close();
 }
 
+void frmGesAuswahl::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing the list window is the end of the program; no other window
+    // closing ends it (see App).
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
 // ---------------------------------------------------------------- New, Edit and Copy
 
 void frmGesAuswahl::showMissingSelection()
 {
-    if (AppInstance()->mLang == QLatin1String("D"))
-        platform::messages().showMessage(QStringLiteral("Sie müssen ein Gesuch in der Liste markieren."));
-    else
-        platform::messages().showMessage(QStringLiteral("Dovete segnare una domanda nell'elenco."));
+    platform::messages().showMessage(lang::pick(QStringLiteral("Sie müssen ein Gesuch in der Liste markieren."),
+                                                QStringLiteral("Dovete segnare una domanda nell'elenco."),
+                                                lang::Fallback::Italian));
 }
 
 void frmGesAuswahl::fctEdit()
 {
+    const StayShown stayShown(this);
     App *app = AppInstance();
     const int row = selectedRow();
     if (row == -1) {
@@ -503,6 +498,7 @@ void frmGesAuswahl::fctEdit()
 
 void frmGesAuswahl::fctNew()
 {
+    const StayShown stayShown(this);
     App *app = AppInstance();
     app->gGdGesuchType.clear();
     {
@@ -529,6 +525,7 @@ void frmGesAuswahl::fctNew()
 
 void frmGesAuswahl::fctCopy()
 {
+    const StayShown stayShown(this);
     App *app = AppInstance();
     const int row = selectedRow();
     if (row == -1) {
@@ -595,7 +592,7 @@ void frmGesAuswahl::TCPSocket1_PageReceived(const QByteArray &content)
     if (!update::isNewer(app->gNewestVersionTxt, app->gProgVersionTxt))
         return;
 
-    const bool italian = app->mLang == QLatin1String("I");
+    const bool italian = lang::italian();
     const QString notice = italian ? QStringLiteral("Versione più recente (") + app->gNewestVersionTxt
                                          + QStringLiteral(") disponibile.")
                                    : QStringLiteral("Eine neuere Version (") + app->gNewestVersionTxt
@@ -605,7 +602,7 @@ void frmGesAuswahl::TCPSocket1_PageReceived(const QByteArray &content)
     const QString later = italian ? QStringLiteral("Più tardi") : QStringLiteral("Später");
 
     Status()->setText(notice);
-    setTextColour(Status(), kUpdateNoticeColour);
+    toolkit::setLabelColour(Status(), kUpdateNoticeColour);
     const QString address = BaseAddress;
     const int pressed =
         platform::messages().askWithButtons(notice, explanation, platform::DialogIcon::Warning, {download, later});

@@ -73,6 +73,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Ends the program: Exit (and a close the platform sends) is its end.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Layout();

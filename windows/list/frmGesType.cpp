@@ -1,8 +1,8 @@
 #include "frmGesType.h"
 
-#include "ControlBlock.h"
-
 #include "core/App.h"
+#include "core/Language.h"
+#include "windows/common/WindowBuilder.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,21 +11,33 @@
 
 namespace {
 
-const controls::FontSpec kFont{QStringLiteral("Arial"), 11};
+using toolkit::Kind;
 
-// name, left, top, width, height, caption, font, visible, enabled, tab index, default button
-const controls::ControlBlock kGpAuswahl{"gpAuswahl", 13, 20, 331, 162,
-                                        QStringLiteral(" Bitte die Gesuchsart auswählen: "), kFont, true, true, 1};
-const controls::ControlBlock kRbA1{"rbA1", 30, 50, 250, 20,
-                                   QStringLiteral("A1 Gesuch Ausländerbewilligung EU/EFTA "), kFont, true, true, 2};
-const controls::ControlBlock kRbA2{"rbA2", 30, 75, 251, 20, QStringLiteral("A2 Familiennachzug EU/EFTA "), kFont,
-                                   true, true, 3};
-const controls::ControlBlock kRbB2{"rbB2", 30, 135, 209, 20, QStringLiteral("B2 Familiennachzug "), kFont, true,
-                                   true, 5};
-const controls::ControlBlock kRbB1{"rbB1", 30, 110, 277, 20, QStringLiteral("B1 Gesuch Ausländerbewilligung"), kFont,
-                                   true, true, 4};
-const controls::ControlBlock kPbOK{"pbOK", 13, 194, 80, 22, QStringLiteral("OK"), kFont, true, false, 6, true};
-const controls::ControlBlock kPbCancel{"pbCancel", 264, 194, 80, 22, QStringLiteral("Abbrechen"), kFont, true, true, 7};
+const toolkit::ControlSpec kControls[] = {
+    // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
+    {"gpAuswahl", Kind::GroupBox, nullptr, 13, 20, 331, 162, " Bitte die Gesuchsart auswählen: ", 1, 0, nullptr, 11, false},
+    {"rbA1", Kind::RadioButton, "gpAuswahl", 30, 50, 250, 20, "A1 Gesuch Ausländerbewilligung EU/EFTA ", 2, 0, nullptr, 11, false},
+    {"rbA2", Kind::RadioButton, "gpAuswahl", 30, 75, 251, 20, "A2 Familiennachzug EU/EFTA ", 3, 0, nullptr, 11, false},
+    {"rbB2", Kind::RadioButton, "gpAuswahl", 30, 135, 209, 20, "B2 Familiennachzug ", 5, 0, nullptr, 11, false},
+    {"rbB1", Kind::RadioButton, "gpAuswahl", 30, 110, 277, 20, "B1 Gesuch Ausländerbewilligung", 4, 0, nullptr, 11, false},
+    {"pbOK", Kind::PushButton, nullptr, 13, 194, 80, 22, "OK", 6, 0, nullptr, 11, false},
+    {"pbCancel", Kind::PushButton, nullptr, 264, 194, 80, 22, "Abbrechen", 7, 0, nullptr, 11, false},
+};
+
+const toolkit::ControlState kStates[] = {
+    // name, visible, enabled, default button
+    {"pbOK", true, false, true},
+};
+
+// The four radio buttons share one handler.
+const toolkit::Binding<frmGesType> kBindings[] = {
+    TOOLKIT_BIND_TO(frmGesType, rbA1, Action, rbA1_Action),
+    TOOLKIT_BIND_TO(frmGesType, rbA2, Action, rbA1_Action),
+    TOOLKIT_BIND_TO(frmGesType, rbB2, Action, rbA1_Action),
+    TOOLKIT_BIND_TO(frmGesType, rbB1, Action, rbA1_Action),
+    TOOLKIT_BIND_TO(frmGesType, pbOK, Action, pbOK_Action),
+    TOOLKIT_BIND_TO(frmGesType, pbCancel, Action, pbCancel_Action),
+};
 
 } // namespace
 
@@ -52,41 +64,18 @@ void frmGesType::CreateControls()
 
 void frmGesType::_CreateControls0()
 {
-    mGpAuswahl = new QGroupBox(this);
-    controls::apply(mGpAuswahl, this, kGpAuswahl);
-
-    mRbA1 = new QRadioButton(mGpAuswahl);
-    controls::apply(mRbA1, this, kRbA1);
-    connect(mRbA1, &QRadioButton::clicked, this, &frmGesType::rbA1_Action);
-
-    // The four radio buttons share one handler.
-    mRbA2 = new QRadioButton(mGpAuswahl);
-    controls::apply(mRbA2, this, kRbA2);
-    connect(mRbA2, &QRadioButton::clicked, this, &frmGesType::rbA1_Action);
-
-    mRbB2 = new QRadioButton(mGpAuswahl);
-    controls::apply(mRbB2, this, kRbB2);
-    connect(mRbB2, &QRadioButton::clicked, this, &frmGesType::rbA1_Action);
-
-    mRbB1 = new QRadioButton(mGpAuswahl);
-    controls::apply(mRbB1, this, kRbB1);
-    connect(mRbB1, &QRadioButton::clicked, this, &frmGesType::rbA1_Action);
-
-    mPbOK = new QPushButton(this);
-    controls::apply(mPbOK, this, kPbOK);
-    connect(mPbOK, &QPushButton::clicked, this, &frmGesType::pbOK_Action);
-
-    mPbCancel = new QPushButton(this);
-    controls::apply(mPbCancel, this, kPbCancel);
-    connect(mPbCancel, &QPushButton::clicked, this, &frmGesType::pbCancel_Action);
-
-    controls::applyTabOrder(this, {{mGpAuswahl, kGpAuswahl.tabIndex},
-                                   {mRbA1, kRbA1.tabIndex},
-                                   {mRbA2, kRbA2.tabIndex},
-                                   {mRbB2, kRbB2.tabIndex},
-                                   {mRbB1, kRbB1.tabIndex},
-                                   {mPbOK, kPbOK.tabIndex},
-                                   {mPbCancel, kPbCancel.tabIndex}});
+    toolkit::WindowBuilder builder(this);
+    builder.create(kControls);
+    builder.applyStates(kStates);
+    builder.bind(this, kBindings);
+    builder.applyTabOrder();
+    mGpAuswahl = toolkit::control<QGroupBox>(this, "gpAuswahl");
+    mRbA1 = toolkit::control<QRadioButton>(this, "rbA1");
+    mRbA2 = toolkit::control<QRadioButton>(this, "rbA2");
+    mRbB2 = toolkit::control<QRadioButton>(this, "rbB2");
+    mRbB1 = toolkit::control<QRadioButton>(this, "rbB1");
+    mPbOK = toolkit::control<QPushButton>(this, "pbOK");
+    mPbCancel = toolkit::control<QPushButton>(this, "pbCancel");
 }
 
 void frmGesType::Event_Open()
@@ -96,7 +85,7 @@ void frmGesType::Event_Open()
 
 void frmGesType::fctSetLblText(const QString &language)
 {
-    if (language != QLatin1String("I"))
+    if (!lang::isItalian(language))
         return;
     setWindowTitle(QStringLiteral("Tipo di permesso - Selezione"));
     gpAuswahl()->setTitle(QStringLiteral("Scegliere un tipo di permesso"));

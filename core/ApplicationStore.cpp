@@ -1,0 +1,288 @@
+#include "ApplicationStore.h"
+
+#include "db/Database.h"
+
+namespace {
+
+const char *const kNoConnection = "keine Verbindung zur Datenbank";
+
+SaveResult failure(const QString &errorText)
+{
+    SaveResult result;
+    result.errorText = errorText;
+    return result;
+}
+
+// Sets a column the store owns: in place when the caller listed it, else
+// at the front (first) or at the end.
+void putColumn(ColumnValues &columns, const QString &name, const QString &value, bool first)
+{
+    for (auto &column : columns) {
+        if (column.first == name) {
+            column.second = value;
+            return;
+        }
+    }
+    if (first)
+        columns.prepend({name, value});
+    else
+        columns.append({name, value});
+}
+
+bool insertRow(db::Database &database, const QString &table, const ColumnValues &columns, QString *errorText)
+{
+    db::DatabaseRecord record;
+    for (const auto &column : columns)
+        record.setColumn(column.first, column.second);
+    if (database.insertRecord(table, record))
+        return true;
+    *errorText = database.errorMessage();
+    return false;
+}
+
+bool run(db::Database &database, const QString &sql, const QVariantList &params, QString *errorText)
+{
+    if (database.execute(sql, params))
+        return true;
+    *errorText = database.errorMessage();
+    return false;
+}
+
+// The first column of the first row of a selection; false when it failed.
+bool selectOne(db::Database &database, const QString &sql, const QVariantList &params, QVariant *value,
+               QString *errorText)
+{
+    db::PreparedStatementPtr statement = database.prepare(sql);
+    if (!statement) {
+        *errorText = database.errorMessage();
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        statement->bind(i + 1, params[i]);
+    db::RecordSetPtr rows = statement->select();
+    if (!rows->isValid()) {
+        *errorText = database.errorMessage();
+        return false;
+    }
+    *value = rows->hasRow() ? rows->value(rows->columnNames().value(0)) : QVariant();
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- id counters
+
+qint64 drawCounterId(db::Database &database, IdCounter counter, QString *errorText)
+{
+    const qint64 row = qint64(counter);
+    const bool application = counter == IdCounter::Application;
+    const QString table = application ? QStringLiteral("a_gesuch") : QStringLiteral("a_personen");
+    const QString key = application ? QStringLiteral("ges_id") : QStringLiteral("prs_id");
+    QString error;
+    auto fail = [&](const QString &text) {
+        database.setError(true, text);
+        if (errorText)
+            *errorText = text;
+        return qint64(0);
+    };
+
+    db::PreparedStatementPtr statement = database.prepare(QStringLiteral("SELECT * FROM a_ini WHERE id = ?"));
+    if (!statement)
+        return fail(database.errorMessage());
+    statement->bind(1, row);
+    db::RecordSetPtr counterRow = statement->select();
+    if (!counterRow->isValid())
+        return fail(database.errorMessage());
+    if (!counterRow->hasRow())
+        return fail(QStringLiteral("id counter row %1 of a_ini is missing").arg(row));
+
+    // Ids start at 1, also after a counter that was set below 0.
+    qint64 newId = qMax<qint64>(counterRow->integerField(QStringLiteral("num_val")) + 1, 1);
+    // A counter behind the stored keys (a file from elsewhere) must not hand
+    // out an id in use. The keys are compared as numbers: a file may declare
+    // them as text, where "9" sorts after "10".
+    QVariant highest;
+    if (!selectOne(database, QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2").arg(key, table), {}, &highest,
+                   &error))
+        return fail(error);
+    if (!highest.isNull())
+        newId = qMax(newId, highest.toLongLong() + 1);
+
+    if (!run(database, QStringLiteral("UPDATE a_ini SET num_val = ? WHERE id = ?"), {newId, row}, &error))
+        return fail(error);
+    return newId;
+}
+
+// ---------------------------------------------------------------- TransactionGuard
+
+TransactionGuard::TransactionGuard(db::Database *database, bool immediate) : mDb(database)
+{
+    if (!mDb) {
+        mErrorText = QString::fromLatin1(kNoConnection);
+        return;
+    }
+    if (!mDb->beginTransaction(immediate)) {
+        mErrorText = mDb->errorMessage();
+        return;
+    }
+    mDepth = mDb->transactionDepth();
+    mOpen = true;
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    rollback();
+}
+
+bool TransactionGuard::commit()
+{
+    if (!mOpen)
+        return false;
+    if (mDb->commit()) {
+        mOpen = false;
+        return true;
+    }
+    // A commit refused (another program reading the file, say) leaves the
+    // transaction open: end it.
+    mErrorText = mDb->errorMessage();
+    rollback();
+    return false;
+}
+
+void TransactionGuard::rollback()
+{
+    if (!mOpen)
+        return;
+    mOpen = false;
+    const bool failed = mDb->error();
+    const QString message = mDb->errorMessage();
+    // Down to and including this guard's level; SQLite may have ended the
+    // whole transaction by itself after an error.
+    while (mDb->inTransaction() && mDb->transactionDepth() >= mDepth) {
+        if (!mDb->rollback())
+            break;
+    }
+    mDb->setError(failed, message);
+}
+
+// ---------------------------------------------------------------- ApplicationStore
+
+bool ApplicationStore::writeApplication(QString &gesId, const ColumnValues &columns, QString *errorText)
+{
+    if (gesId.isEmpty()) {
+        const qint64 newId = drawCounterId(*mDb, IdCounter::Application, errorText);
+        if (newId == 0)
+            return false;
+        ColumnValues row = columns;
+        putColumn(row, QStringLiteral("ges_id"), QString::number(newId), true);
+        if (!insertRow(*mDb, QStringLiteral("a_gesuch"), row, errorText))
+            return false;
+        gesId = QString::number(newId);
+        return true;
+    }
+
+    QVariant stored;
+    if (!selectOne(*mDb, QStringLiteral("SELECT count(*) FROM a_gesuch WHERE ges_id = ?"), {gesId}, &stored, errorText))
+        return false;
+    if (stored.toLongLong() == 0) {
+        *errorText = QStringLiteral("Das Gesuch %1 ist nicht mehr gespeichert.").arg(gesId);
+        mDb->setError(true, *errorText);
+        return false;
+    }
+    QStringList sets;
+    QVariantList params;
+    for (const auto &column : columns) {
+        // The key and the form type of a stored application never change.
+        if (column.first == QLatin1String("ges_id") || column.first == QLatin1String("a_art"))
+            continue;
+        sets.append(db::quoteIdentifier(column.first) + QLatin1String(" = ?"));
+        params.append(column.second);
+    }
+    if (sets.isEmpty())
+        return true;
+    params.append(gesId);
+    return run(*mDb, QLatin1String("UPDATE a_gesuch SET ") + sets.join(QLatin1String(", ")) + QLatin1String(" WHERE ges_id = ?"),
+               params, errorText);
+}
+
+bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, const QVector<FamilyMember> &members,
+                                    QStringList &prsIds, QString *errorText)
+{
+    if (!run(*mDb, QStringLiteral("DELETE FROM a_personen WHERE ges_id = ?"), {gesId}, errorText))
+        return false;
+    for (const FamilyMember &member : members) {
+        QString prsId = keepPersonIds ? member.prsId : QString();
+        if (!prsId.isEmpty()) {
+            // The application's own members are gone by now: a row still
+            // holding this id belongs to another application.
+            QVariant inUse;
+            if (!selectOne(*mDb, QStringLiteral("SELECT count(*) FROM a_personen WHERE prs_id = ?"), {prsId}, &inUse,
+                           errorText))
+                return false;
+            if (inUse.toLongLong() != 0)
+                prsId.clear();
+        }
+        if (prsId.isEmpty()) {
+            const qint64 newId = drawCounterId(*mDb, IdCounter::Person, errorText);
+            if (newId == 0)
+                return false;
+            prsId = QString::number(newId);
+        }
+        ColumnValues row = member.columns;
+        putColumn(row, QStringLiteral("prs_id"), prsId, false);
+        putColumn(row, QStringLiteral("ges_id"), gesId, false);
+        if (!insertRow(*mDb, QStringLiteral("a_personen"), row, errorText))
+            return false;
+        prsIds.append(prsId);
+    }
+    return true;
+}
+
+SaveResult ApplicationStore::inOneUnit(const std::function<bool(SaveResult &)> &work)
+{
+    TransactionGuard unit(mDb);
+    if (!unit.isOpen())
+        return failure(unit.errorText());
+    SaveResult result;
+    if (!work(result))
+        return failure(result.errorText); // the guard rolls back
+    if (!unit.commit())
+        return failure(unit.errorText());
+    result.ok = true;
+    return result;
+}
+
+SaveResult ApplicationStore::insertApplication(const ColumnValues &columns)
+{
+    return inOneUnit([&](SaveResult &result) { return writeApplication(result.gesId, columns, &result.errorText); });
+}
+
+SaveResult ApplicationStore::updateApplication(const QString &gesId, const ColumnValues &columns)
+{
+    if (gesId.isEmpty())
+        return failure(QStringLiteral("Das Gesuch hat keine Nummer."));
+    return inOneUnit([&](SaveResult &result) {
+        result.gesId = gesId;
+        return writeApplication(result.gesId, columns, &result.errorText);
+    });
+}
+
+SaveResult ApplicationStore::saveFamilyApplication(const QString &gesId, const ColumnValues &applicationColumns,
+                                                   const QVector<FamilyMember> &members)
+{
+    return inOneUnit([&](SaveResult &result) {
+        result.gesId = gesId;
+        const bool update = !gesId.isEmpty();
+        return writeApplication(result.gesId, applicationColumns, &result.errorText)
+            && writeMembers(result.gesId, update, members, result.prsIds, &result.errorText);
+    });
+}
+
+SaveResult ApplicationStore::deleteApplication(const QString &gesId)
+{
+    return inOneUnit([&](SaveResult &result) {
+        result.gesId = gesId;
+        return run(*mDb, QStringLiteral("DELETE FROM a_personen WHERE ges_id = ?"), {gesId}, &result.errorText)
+            && run(*mDb, QStringLiteral("DELETE FROM a_gesuch WHERE ges_id = ?"), {gesId}, &result.errorText);
+    });
+}

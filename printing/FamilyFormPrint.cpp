@@ -1,0 +1,101 @@
+#include "FamilyFormPrint.h"
+
+#include "FormPrintRoutine.h"
+#include "PrinterDialog.h"
+
+#include "core/App.h"
+
+namespace printing {
+
+const char *const kMembersStatement =
+    "SELECT prs_id,prs_nr,ges_id,p_name,p_vname,p_geb_datum,p_gebort,p_gebland,p_konfession,p_sex,p_zstand,"
+    "p_vorstrafe,p_name_m,p_vname_m,p_name_v,p_vname_v,p_staat,p_visum,p_pass_id,p_einreise,p_einreise_dat,"
+    "p_verhaeltnis,p_verhaeltnis_anders,p_pass_id_dat, p_email FROM a_personen WHERE ges_id LIKE ? "
+    "ORDER BY ges_id, prs_nr ";
+
+namespace {
+
+FieldReader fieldsOfMember(const MemberRow &row)
+{
+    return [&row](const QString &column) { return row.value(column); };
+}
+
+void drawBlock(PrintJob &job, const PersonBlock &block, const FieldReader &memberFields,
+               const FieldReader &applicationFields)
+{
+    for (const BlockSection &section : block.sections)
+        job.drawSection(section.section, section.row == RowOf::Member ? memberFields : applicationFields);
+}
+
+bool startContinuationPage(PrintJob &job, const ContinuationPage &page, int memberCounter)
+{
+    if (!job.startNextPage(page.picture))
+        return false;
+    for (const BlockLabel &label : page.labels.labels)
+        job.drawText(labelText(page.labels, label, memberCounter), label.at, page.labels.offset);
+    return true;
+}
+
+} // namespace
+
+std::optional<QList<MemberRow>> fetchMembersForPrint(const QString &gesId, int limit)
+{
+    App *app = AppInstance();
+    const db::PreparedStatementPtr statement = app->mDB ? app->mDB->prepare(QString::fromLatin1(kMembersStatement))
+                                                        : nullptr;
+    db::RecordSetPtr rows;
+    if (statement) {
+        statement->bind(1, gesId);
+        rows = statement->select();
+    }
+    if (app->DBError() || !rows)
+        return std::nullopt;
+
+    // LIKE would let a pattern character or another letter case match
+    // another application: a row counts only under exactly this id.
+    QList<MemberRow> members;
+    for (; !rows->eof() && members.size() < limit; rows->moveNext()) {
+        if (rows->field(QStringLiteral("ges_id")) != gesId)
+            continue;
+        MemberRow member;
+        for (const QString &column : rows->columnNames())
+            member.insert(column, rows->field(column));
+        members.append(member);
+    }
+    rows->close();
+    return members;
+}
+
+void printFamilyForm(const FamilyFormLayout &layout, const QString &gesId)
+{
+    const db::RecordSetPtr application = fetchApplicationForPrint(gesId);
+    if (!application)
+        return;
+    // Read before any page: a print that could not read the members would
+    // look like an application without any.
+    const std::optional<QList<MemberRow>> members = fetchMembersForPrint(gesId, membersDrawn(layout));
+    if (!members)
+        return;
+    std::unique_ptr<DrawingSurface> surface = printerDialog().choosePrinter();
+    if (!surface)
+        return;
+
+    PrintJob job(std::move(surface));
+    std::vector<PagePicture> laterPages;
+    if (pagesForMembers(layout, int(members->size())) > 1)
+        laterPages.push_back(layout.continuation.picture);
+    if (!job.startFirstPage(layout.first.picture, laterPages))
+        return;
+    const FieldReader applicationFields = fieldsOf(*application);
+    job.drawSections(layout.first.header, applicationFields);
+
+    for (int counter = 1; counter <= int(members->size()); ++counter) {
+        const MemberPlace place = placeOfMember(layout, counter);
+        if (place.startsPage && !startContinuationPage(job, layout.continuation, counter))
+            return;
+        drawBlock(job, *place.block, fieldsOfMember((*members)[counter - 1]), applicationFields);
+    }
+    job.finish();
+}
+
+} // namespace printing

@@ -1,0 +1,16 @@
+#pragma once
+
+// The family forms, one unit each.
+
+#include "FamilyFormLayout.h"
+
+namespace printing {
+
+const FamilyFormLayout &formA2German();
+const FamilyFormLayout &formB2German();
+
+// Every family layout the program prints; the stand-in pictures carry a
+// mark for each of their items.
+std::vector<const FamilyFormLayout *> allFamilyLayouts();
+
+} // namespace printing

@@ -1,0 +1,297 @@
+#include "WindowBuilder.h"
+
+#include "CaptionFit.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+// Raises GotFocus or LostFocus: calls back when the watched field receives
+// (FocusIn) or loses (FocusOut) the focus.
+class FocusRelay : public QObject {
+public:
+    FocusRelay(QWidget *field, QEvent::Type type, std::function<void()> onFocus)
+        : QObject(field), mType(type), mOnFocus(std::move(onFocus))
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == mType)
+            mOnFocus();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type mType;
+    std::function<void()> mOnFocus;
+};
+
+// A radio button that stays a stop of the Tab key while a sister button has
+// the focus: Qt makes an exclusive group one Tab stop, but here the Tab key
+// visits each button where its tab index puts it.
+class TabStopRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QRadioButton::focusInEvent(event);
+        if (QButtonGroup *sisters = group()) {
+            for (QAbstractButton *button : sisters->buttons())
+                button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus));
+        }
+    }
+};
+
+// The radio buttons of one parent form one exclusive group. An explicit
+// group, because Qt's own exclusivity would also take in the buttons of a
+// group box inside that parent.
+QButtonGroup *radioGroupOf(QWidget *parent)
+{
+    if (auto *group = parent->findChild<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly))
+        return group;
+    auto *group = new QButtonGroup(parent);
+    group->setExclusive(true);
+    return group;
+}
+
+QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(caption, parent);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setWordWrap(false);
+        label->setAutoFillBackground(true); // opaque
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+        label->setPalette(palette);
+        return label;
+    }
+    case Kind::TextField: {
+        auto *field = new QLineEdit(parent);
+        if (spec.inputMask)
+            field->setInputMask(QString::fromLatin1(spec.inputMask)); // also limits the length
+        else if (spec.maxLength > 0)
+            field->setMaxLength(spec.maxLength);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+        palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
+        field->setPalette(palette);
+        return field;
+    }
+    case Kind::ComboBox: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        // A typed text that is not in the list stays a text; it never
+        // becomes a new entry, and nothing completes it.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        return combo;
+    }
+    case Kind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case Kind::RadioButton: {
+        auto *radio = new TabStopRadioButton(caption, parent);
+        radioGroupOf(parent)->addButton(radio);
+        return radio;
+    }
+    case Kind::PushButton: {
+        auto *button = new QPushButton(caption, parent);
+        // Neither the default nor the cancel button: Return presses none.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case Kind::GroupBox:
+        return new QGroupBox(caption, parent);
+    case Kind::List: {
+        auto *list = new QTableView(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setShowGrid(true);
+        list->setWordWrap(false);
+        list->setSortingEnabled(false);
+        list->setDragEnabled(false);
+        list->verticalHeader()->hide();
+        list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        list->horizontalHeader()->setStretchLastSection(false);
+        list->horizontalHeader()->setSectionsMovable(false);
+        list->horizontalHeader()->setSectionsClickable(false);
+        list->horizontalHeader()->setHighlightSections(false);
+        return list;
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+QFont fontOf(const QStringList &families, int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    // Set explicitly so that the bold caption of a group box does not pass
+    // on to the controls inside it.
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    return font;
+}
+
+} // namespace
+
+QFont windowFont(int pixelSize, bool bold)
+{
+    return fontOf({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}, pixelSize, bold);
+}
+
+QFont narrowWindowFont(int pixelSize, bool bold)
+{
+    return fontOf({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")}, pixelSize, bold);
+}
+
+WindowBuilder::WindowBuilder(QWidget *window) : mWindow(window)
+{
+    fitCaptionsWhenShown(window);
+}
+
+QWidget *findControl(const QWidget *window, const char *name)
+{
+    return window->findChild<QWidget *>(QLatin1String(name));
+}
+
+void connectEvent(QWidget *control, Event event, std::function<void(QWidget *)> handler)
+{
+    auto run = [handler = std::move(handler), control] { handler(control); };
+    switch (event) {
+    case Event::Action:
+        if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+            // A radio button acts when it is switched on, by a click or by
+            // the program; switching off (by its sister) is silent.
+            QObject::connect(radio, &QAbstractButton::toggled, radio, [run](bool on) {
+                if (on)
+                    run();
+            });
+        } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+            QObject::connect(check, &QAbstractButton::toggled, check, [run](bool) { run(); });
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            QObject::connect(button, &QAbstractButton::clicked, button, [run] { run(); });
+        } else {
+            throw std::logic_error("Action bound to a control that is no button");
+        }
+        return;
+    case Event::TextChange:
+        if (auto *field = qobject_cast<QLineEdit *>(control)) {
+            QObject::connect(field, &QLineEdit::textChanged, field, [run] { run(); });
+            return;
+        }
+        break;
+    case Event::GotFocus:
+        if (auto *field = qobject_cast<QLineEdit *>(control)) {
+            new FocusRelay(field, QEvent::FocusIn, run);
+            return;
+        }
+        break;
+    case Event::LostFocus:
+        if (auto *field = qobject_cast<QLineEdit *>(control)) {
+            new FocusRelay(field, QEvent::FocusOut, run);
+            return;
+        }
+        break;
+    case Event::Change:
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [run] { run(); });
+            return;
+        }
+        break;
+    case Event::TextChanged:
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            QObject::connect(combo, &QComboBox::editTextChanged, combo, [run] { run(); });
+            return;
+        }
+        break;
+    }
+    throw std::logic_error("event bound to a control of another kind: " + control->objectName().toStdString());
+}
+
+void WindowBuilder::create(std::span<const ControlSpec> specs)
+{
+    for (const ControlSpec &spec : specs)
+        create(spec);
+}
+
+QWidget *WindowBuilder::create(const ControlSpec &spec)
+{
+    QWidget *parent = spec.parent ? control<QGroupBox>(mWindow, spec.parent) : mWindow;
+    QWidget *widget = makeWidget(spec, parent);
+    widget->setObjectName(QString::fromLatin1(spec.name));
+    const QPoint parentOrigin = parent == mWindow ? QPoint(0, 0) : parent->mapTo(mWindow, QPoint(0, 0));
+    widget->setGeometry(QRect(QPoint(spec.left, spec.top) - parentOrigin, QSize(spec.width, spec.height)));
+    widget->setFont(windowFont(spec.fontSize, spec.bold));
+    widget->setToolTip(QString());
+    widget->setEnabled(true);
+    mCreated.push_back(&spec);
+    return widget;
+}
+
+void WindowBuilder::applyTabOrder() const
+{
+    std::vector<QWidget *> chain;
+    std::function<void(const char *)> visit = [&](const char *parent) {
+        std::vector<const ControlSpec *> children;
+        for (const ControlSpec *spec : mCreated) {
+            if ((parent == nullptr) == (spec->parent == nullptr) && (!parent || qstrcmp(parent, spec->parent) == 0))
+                children.push_back(spec);
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
+        for (const ControlSpec *spec : children) {
+            if (spec->kind == Kind::GroupBox) {
+                visit(spec->name);
+                continue;
+            }
+            QWidget *widget = control<QWidget>(mWindow, spec->name);
+            if (widget->focusPolicy() & Qt::TabFocus)
+                chain.push_back(widget);
+        }
+    };
+    visit(nullptr);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void WindowBuilder::applyStates(std::span<const ControlState> states) const
+{
+    for (const ControlState &state : states) {
+        QWidget *widget = control<QWidget>(mWindow, state.name);
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            button->setDefault(state.defaultButton);
+        widget->setEnabled(state.enabled);
+        if (!state.visible)
+            widget->hide();
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,100 @@
+#pragma once
+
+// Creates a window's controls from its declared blocks (ControlSpec.h).
+//
+//   toolkit::WindowBuilder builder(this);
+//   builder.create(kControls);             // once per array, parents first
+//   builder.bind(this, kBindings, trace);  // trace(handlerName, control) runs before each handler
+//   builder.applyTabOrder();               // over every control created
+//   builder.applyStates(kStates);          // hidden, disabled or default buttons
+//   toolkit::control<QLineEdit>(this, "fld_p_name"); // typed lookup by name
+//
+// Every control is a child of the window or of a group box in it, named by
+// its block; its font is the program's window font (windowFont) at the
+// block's pixel size, or its narrow face where a caption would not fit.
+
+#include "ControlSpec.h"
+
+#include <QFont>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace toolkit {
+
+// The font of every window's controls: one family for all windows
+// (Liberation Sans, or its metric twin Arial where it is not installed), at
+// the declared size read as pixels.
+QFont windowFont(int pixelSize, bool bold = false);
+// The narrow face of the same family, for the few captions that do not fit
+// their declared size in the window font (CaptionFit.h).
+QFont narrowWindowFont(int pixelSize, bool bold = false);
+
+// The control of that objectName among the window's descendants; none, or
+// one of another class, throws std::logic_error.
+QWidget *findControl(const QWidget *window, const char *name);
+template <class T> T *control(const QWidget *window, const char *name)
+{
+    T *typed = qobject_cast<T *>(findControl(window, name));
+    if (!typed)
+        throw std::logic_error(std::string("no control of the expected kind named ") + name);
+    return typed;
+}
+
+// Runs `handler` on `event` of `control` (see Event for what raises each).
+void connectEvent(QWidget *control, Event event, std::function<void(QWidget *)> handler);
+
+class WindowBuilder {
+public:
+    // Also makes the window fit its captions each time it is shown.
+    explicit WindowBuilder(QWidget *window);
+
+    // Creates one control per block, in order.
+    void create(std::span<const ControlSpec> specs);
+    QWidget *create(const ControlSpec &spec);
+
+    // Binds each binding to its control (created before). `trace`, when
+    // given, is told the handler's name and the control before the handler runs.
+    using Trace = std::function<void(const char *handler, QWidget *control)>;
+    template <class W> void bind(W *window, std::span<const Binding<W>> bindings, Trace trace = {})
+    {
+        for (const Binding<W> &binding : bindings) {
+            const Binding<W> *b = &binding;
+            connectEvent(toolkit::control<QWidget>(mWindow, b->control), b->event, [window, b, trace](QWidget *source) {
+                if (trace)
+                    trace(b->handler, source);
+                b->invoke(window, source);
+            });
+        }
+    }
+    template <class W, std::size_t N> void bind(W *window, const Binding<W> (&bindings)[N], Trace trace = {})
+    {
+        bind(window, std::span<const Binding<W>>(bindings), std::move(trace));
+    }
+
+    // The Tab key visits the children of one parent by ascending tab index
+    // (the first created first where two are equal); a group box takes its
+    // place in its parent's order with its own children in theirs. Controls
+    // that take no Tab focus (labels, group boxes) are passed over.
+    void applyTabOrder() const;
+
+    // Sets the start states of the controls named in `states`.
+    void applyStates(std::span<const ControlState> states) const;
+    template <std::size_t N> void applyStates(const ControlState (&states)[N]) const
+    {
+        applyStates(std::span<const ControlState>(states));
+    }
+
+private:
+    QWidget *mWindow;
+    std::vector<const ControlSpec *> mCreated; // in creation order
+};
+
+} // namespace toolkit
