@@ -1,14 +1,17 @@
 # make run   - installs what is missing, builds and starts the program
 # make test  - installs what is missing, builds and runs every test headless
 # make bench - the benchmarks (not part of make test)
+# make install [PREFIX=/opt/talvo] - the program, its database (only when none
+#              is there) and the form pictures into PREFIX/bin
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
            libsqlite3-dev sqlite3 libssl-dev openssl fonts-liberation poppler-utils
+PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench install clean
 
 deps:
 	@missing=""; \
@@ -34,6 +37,9 @@ test: build
 
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -C bench -L bench --output-on-failure -V
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

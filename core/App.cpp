@@ -8,6 +8,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextFunctions.h"
 
+#include "db/DatabaseCheck.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 const char *const App::kProgramVersion = "4.1.0";
@@ -64,12 +67,51 @@ QString App::databasePath() const
 
 void App::fctOeffneDb()
 {
-    const QString path = databasePath();
-    if (!QFileInfo::exists(path))
+    // Without a usable database the program cannot work: the user is told
+    // which file and why, the program ends, and the file is left as it is
+    // (never created, never written to when it is damaged).
+    mDatabaseProblem.clear();
+    const QString path = QFileInfo(databasePath()).absoluteFilePath();
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (!QFileInfo::exists(path)) {
+        mDatabaseProblem = QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:\n%1\n\nDas Programm wird beendet.").arg(shownPath);
         return;
+    }
+    auto cannotOpen = [&shownPath](const QString &detail) {
+        return QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:\n%1\n\n%2\n\nDas Programm wird beendet.")
+            .arg(shownPath, detail);
+    };
+    using Outcome = db::FileCheck::Outcome;
+    const db::FileCheck check = db::checkDatabaseFile(path);
+    switch (check.outcome) {
+    case Outcome::Usable:
+        break;
+    case Outcome::NotADatabase:
+        mDatabaseProblem = cannotOpen(check.detail);
+        return;
+    case Outcome::Damaged:
+        mDatabaseProblem = QStringLiteral("Die Datenbank-Datei ist beschädigt:\n%1\n\n%2\n\nDas Programm wird beendet, "
+                                          "ohne in die Datei zu schreiben. Bitte die letzte Sicherung der Datei "
+                                          "an ihren Platz kopieren.")
+                               .arg(shownPath, check.detail);
+        return;
+    case Outcome::FileReadOnly:
+        mDatabaseProblem = QStringLiteral("Die Datenbank-Datei ist schreibgeschützt:\n%1\n\nGesuche könnten nicht "
+                                          "gespeichert werden. Das Programm wird beendet.")
+                               .arg(shownPath);
+        return;
+    case Outcome::FolderReadOnly:
+        mDatabaseProblem = QStringLiteral("Im Ordner der Datenbank-Datei darf das Programm nicht schreiben:\n%1\n\n"
+                                          "Gesuche könnten nicht gespeichert werden. Das Programm wird beendet.")
+                               .arg(shownPath);
+        return;
+    }
+
     QString error;
     mDB = db::Database::open(path, &error);
     mIsConnected = mDB != nullptr;
+    if (!mDB)
+        mDatabaseProblem = cannotOpen(error);
 }
 
 db::RecordSetPtr App::fctGetDbVersion()
@@ -98,20 +140,10 @@ void App::Event_Open()
     gPrsNr.clear();
     gGdGesuchType.clear();
 
-    // Without a usable database the program cannot work: say which file and
-    // end, and never create an empty one in its place.
     if (!mDB) {
-        const QString path = QFileInfo(databasePath()).absoluteFilePath();
-        if (!QFileInfo::exists(path)) {
-            platform::messages().showMessage(
-                QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:\n%1\n\nDas Programm wird beendet.").arg(path));
-        } else {
-            QString error;
-            db::Database::open(path, &error);
-            platform::messages().showMessage(
-                QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:\n%1\n\n%2\n\nDas Programm wird beendet.")
-                    .arg(path, error));
-        }
+        // Also on the console, for whoever starts the program from one.
+        qWarning("%s", qPrintable(mDatabaseProblem));
+        platform::messages().showMessage(mDatabaseProblem);
         requestQuit(1);
         return;
     }

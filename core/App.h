@@ -115,6 +115,7 @@ private:
     FormPrinter *mFormPrinter = nullptr;
     QPointer<MainMenuBar> mMenuBar;
     QString mDatabasePathOverride;
+    QString mDatabaseProblem; // what fctOeffneDb found wrong with the file, for the user
     bool mQuitRequested = false;
     int mExitCode = 0;
 };

@@ -114,18 +114,48 @@ void PreparedStatement::bind(int index, const QVariant &value)
         mParams[index - 1] = value;
 }
 
-RecordSetPtr PreparedStatement::select()
+bool PreparedStatement::bindParameters()
 {
-    RecordSetPtr result(new RecordSet(&mDb));
     sqlite3_reset(mStmt);
     sqlite3_clear_bindings(mStmt);
     for (int i = 0; i < mParams.size(); ++i) {
         const int rc = bindValue(mStmt, i + 1, mParams[i]);
         if (rc != SQLITE_OK) {
             mDb.setOutcome(rc);
-            return result;
+            return false;
         }
     }
+    return true;
+}
+
+QByteArrayView RowView::text(int column) const
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(mStmt, column));
+    return data ? QByteArrayView(data, sqlite3_column_bytes(mStmt, column)) : QByteArrayView();
+}
+
+bool PreparedStatement::forEachRow(const std::function<void(const RowView &)> &row)
+{
+    if (!bindParameters())
+        return false;
+    const RowView view(mStmt);
+    int rc;
+    while ((rc = sqlite3_step(mStmt)) == SQLITE_ROW)
+        row(view);
+    sqlite3_reset(mStmt);
+    if (rc != SQLITE_DONE) {
+        mDb.setOutcome(rc);
+        return false;
+    }
+    mDb.setError(false);
+    return true;
+}
+
+RecordSetPtr PreparedStatement::select()
+{
+    RecordSetPtr result(new RecordSet(&mDb));
+    if (!bindParameters())
+        return result;
 
     const int columnCount = sqlite3_column_count(mStmt);
     QString table;
@@ -320,6 +350,8 @@ void RecordSet::close()
 
 // ---------------------------------------------------------------- Database
 
+const char *const Database::kConnectionSettings = "PRAGMA cache_size = -65536; PRAGMA threads = 4";
+
 Database::Database(sqlite3 *db, const QString &path) : mDb(db), mPath(path) {}
 
 Database::~Database()
@@ -353,6 +385,11 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *errorText
     // A short wait rides over another program's brief write; a longer lock
     // is reported rather than waited out.
     db->setBusyTimeout(kBusyTimeoutMs);
+    // The list's search sorts up to every application and family member:
+    // room for the sorter in memory (64 MB rather than 2 MB, beyond which it
+    // spills into temporary files) and the engine's own sorter threads.
+    // Settings of this connection only; the file is not changed.
+    db->execute(QString::fromLatin1(kConnectionSettings));
     db->setError(false);
     return db;
 }

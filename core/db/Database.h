@@ -7,10 +7,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QByteArrayView>
 #include <QVariant>
 #include <QVector>
 #include <QPair>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -36,6 +38,18 @@ private:
     QVector<QPair<QString, QVariant>> mColumns;
 };
 
+// The current result row while a statement steps through its result: its
+// columns as the engine's UTF-8 text, valid until the next row.
+class RowView {
+public:
+    QByteArrayView text(int column) const;
+
+private:
+    friend class PreparedStatement;
+    explicit RowView(sqlite3_stmt *stmt) : mStmt(stmt) {}
+    sqlite3_stmt *mStmt;
+};
+
 // A prepared statement. Parameters are numbered from 1, as in SQL.
 class PreparedStatement {
 public:
@@ -51,8 +65,14 @@ public:
     // run gives an invalid, empty result set and sets the connection's error.
     RecordSetPtr select();
 
+    // Runs the statement and hands each result row to `row` as it comes,
+    // keeping none: for results too large to hold twice. Returns whether
+    // the run succeeded; a failure sets the connection's error.
+    bool forEachRow(const std::function<void(const RowView &)> &row);
+
 private:
     friend class Database;
+    bool bindParameters();
     PreparedStatement(Database &db, sqlite3_stmt *stmt);
 
     Database &mDb;
@@ -116,6 +136,8 @@ public:
     // a file. Returns null and fills errorText when the file is missing or is
     // not an SQLite database.
     static std::unique_ptr<Database> open(const QString &path, QString *errorText = nullptr);
+    // The PRAGMAs that open() sets on each connection.
+    static const char *const kConnectionSettings;
 
     // Outcome of the most recent operation.
     bool error() const { return mError; }

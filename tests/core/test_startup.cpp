@@ -3,7 +3,10 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -19,6 +22,66 @@ bool hasColumn(const testing::TempDatabase &file, const QString &tableDotColumn)
     return file.queryText(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = '%2'")
                               .arg(parts[0], parts[1]))
         == QLatin1String("1");
+}
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// Makes a file or folder unwritable for this process, also for root (for
+// whom the permission bits do not count) by the file system's immutable
+// flag; undone when it goes.
+class WriteProtection {
+public:
+    explicit WriteProtection(const QString &path) : mPath(path)
+    {
+        mPermissions = QFile::permissions(path);
+        QFile::setPermissions(path, mPermissions & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup
+                                                     | QFile::WriteOther));
+        if (QFileInfo(path).isWritable())
+            mImmutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+    }
+    ~WriteProtection()
+    {
+        if (mImmutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), mPath});
+        QFile::setPermissions(mPath, mPermissions);
+    }
+    // Whether writing is really refused (a test of it by opening the file).
+    bool holds() const
+    {
+        if (QFileInfo(mPath).isDir()) {
+            QFile probe(QDir(mPath).filePath(QStringLiteral("probe")));
+            const bool refused = !probe.open(QIODevice::WriteOnly);
+            probe.remove();
+            return refused;
+        }
+        QFile file(mPath);
+        return !file.open(QIODevice::ReadWrite);
+    }
+
+private:
+    QString mPath;
+    QFile::Permissions mPermissions;
+    bool mImmutable = false;
+};
+
+// Starts with the file at `path` and checks that the start-up ends after one
+// message that begins with `messageStart` and names the file.
+void checkStartUpEnds(const QString &path, const QString &messageStart)
+{
+    testing::RecordingMessages messages;
+    App &app = *AppInstance();
+    testing::startWith(app, path);
+    QVERIFY(app.quitRequested());
+    QVERIFY(!app.mDB);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown[0].startsWith(messageStart), qPrintable(messages.shown[0]));
+    QVERIFY2(messages.shown[0].contains(QDir::toNativeSeparators(path)), qPrintable(messages.shown[0]));
 }
 
 } // namespace
@@ -122,14 +185,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("talvo.sqlite"));
-        testing::RecordingMessages messages;
-        App &app = *AppInstance();
-        testing::startWith(app, path);
-        QVERIFY(app.quitRequested());
-        QVERIFY(!app.mDB);
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY(messages.shown[0].startsWith(QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:")));
-        QVERIFY(messages.shown[0].contains(path));
+        checkStartUpEnds(path, QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:"));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -141,15 +197,71 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("this is a letter, not a database");
         file.close();
-        testing::RecordingMessages messages;
-        App &app = *AppInstance();
-        testing::startWith(app, path);
-        QVERIFY(app.quitRequested());
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY(messages.shown[0].startsWith(QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:")));
-        QVERIFY(messages.shown[0].contains(path));
+        checkStartUpEnds(path, QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("this is a letter, not a database"));
+    }
+
+    void unusableDatabaseFileEndsWithoutWriting_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message"); // how the message begins
+        const QString damaged = QStringLiteral("Die Datenbank-Datei ist beschädigt:");
+        QTest::newRow("a page overwritten") << "overwrite" << damaged;
+        QTest::newRow("truncated") << "truncate" << damaged;
+        QTest::newRow("truncated to nothing") << "empty" << damaged;
+        QTest::newRow("first page overwritten")
+            << "header" << QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:");
+        QTest::newRow("read-only file") << "read-only file" << QStringLiteral("Die Datenbank-Datei ist schreibgeschützt:");
+        QTest::newRow("read-only folder")
+            << "read-only folder" << QStringLiteral("Im Ordner der Datenbank-Datei darf das Programm nicht schreiben:");
+    }
+
+    // A file that is damaged, or that the program could not write, is named
+    // with its full path at start-up, the program ends before the version
+    // check could write to it, and the file is left exactly as it was.
+    void unusableDatabaseFileEndsWithoutWriting()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        // An older version, so that a start-up that went on would write.
+        QVERIFY(file.exec(QStringLiteral(
+            "UPDATE a_ini SET txt_val_d = '4.0.9' WHERE id = 1;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+            " INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) SELECT i, 'A1', 'Name ' || i, 'Vorname' FROM n")));
+        const QString path = file.path();
+        const qint64 size = QFileInfo(path).size();
+        constexpr qint64 kPageSize = 4096;
+        QVERIFY(size > 20 * kPageSize);
+        std::unique_ptr<WriteProtection> protection;
+        {
+            QFile damage(path);
+            QVERIFY(damage.open(QIODevice::ReadWrite));
+            if (fault == QLatin1String("overwrite")) {
+                QVERIFY(damage.seek((size / kPageSize / 2) * kPageSize));
+                damage.write(QByteArray(kPageSize, char(0xA5)));
+            } else if (fault == QLatin1String("truncate")) {
+                QVERIFY(damage.resize(size / 2));
+            } else if (fault == QLatin1String("empty")) {
+                QVERIFY(damage.resize(0));
+            } else if (fault == QLatin1String("header")) {
+                damage.write(QByteArray(kPageSize, char(0x5A)));
+            }
+        }
+        if (fault == QLatin1String("read-only file"))
+            protection = std::make_unique<WriteProtection>(path);
+        else if (fault == QLatin1String("read-only folder"))
+            protection = std::make_unique<WriteProtection>(file.folder());
+        if (protection && !protection->holds())
+            QSKIP("this system does not let the test take away its own write access");
+        const QByteArray before = fileHash(path);
+        const QStringList filesBefore = QDir(file.folder()).entryList(QDir::Files);
+
+        checkStartUpEnds(path, message);
+        QCOMPARE(fileHash(path), before);
+        QCOMPARE(QDir(file.folder()).entryList(QDir::Files), filesBefore); // no journal left either
     }
 
     void appInstanceIsTheOneApplicationObject()

@@ -9,8 +9,10 @@
 #include "platform/HttpsClient.h"
 #include "tests/support/TestSupport.h"
 #include "windows/list/EditWindows.h"
+#include "windows/list/GesucheModel.h"
 #include "windows/list/ListSettings.h"
 #include "windows/list/ModalDialogs.h"
+#include "windows/list/frmGesAuswahl.h"
 
 #include <QDialog>
 #include <QList>
@@ -121,6 +123,16 @@ inline bool addPerson(const testing::TempDatabase &db, int prsId, int gesId, con
                        .arg(prsId)
                        .arg(gesId)
                        .arg(quoted(name), quoted(vname), quoted(gebDatum)));
+}
+
+// The listed rows, each as "surname vname ges/prs", in list order.
+inline QStringList rowKeys(frmGesAuswahl &window)
+{
+    QStringList keys;
+    GesucheModel *model = window.gesucheModel();
+    for (int r = 0; r < model->rowCount(); ++r)
+        keys << QStringLiteral("%1 %2 %3/%4").arg(model->cell(r, 0), model->cell(r, 1), model->cell(r, 7), model->cell(r, 8));
+    return keys;
 }
 
 } // namespace listtest

@@ -1,11 +1,16 @@
-// Timings of the list window's search on a database of 100,000 applications
-// and 200,000 family members, of filling the list with 10,000 rows, and of
-// the same statement in the sqlite3 shell.
+// Figures of the list window on a database of 100,000 applications and
+// 200,000 family members, each beside its reference measured in the same run:
+// the search against the same statement run by SQLite alone (the sqlite3 C
+// API on the same file), the search up to the painted list, and the start-up
+// up to the shown list window. Printed as "figure:" lines; nothing here is
+// asserted on time.
 
 #include "ListTestSupport.h"
 #include "tests/support/TestMain.h"
 
+#include "core/db/DatabaseCheck.h"
 #include "windows/list/GesucheModel.h"
+#include "windows/list/SurnameSearch.h"
 #include "windows/list/frmGesAuswahl.h"
 
 #include <QElapsedTimer>
@@ -13,11 +18,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTableView>
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -89,6 +95,67 @@ bool fill(const QString &path)
     return ok;
 }
 
+// The median of a few runs, in milliseconds, after one run to warm the
+// file cache.
+double medianMs(const std::function<void()> &run, int runs = 5)
+{
+    run();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The search statement run by SQLite alone: its own connection, the same
+// statement and parameters, every column of every row read as text.
+class SqliteAlone {
+public:
+    SqliteAlone(const QString &path, bool programSettings)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &mDb, SQLITE_OPEN_READONLY, nullptr);
+        if (programSettings)
+            sqlite3_exec(mDb, db::Database::kConnectionSettings, nullptr, nullptr, nullptr);
+    }
+    ~SqliteAlone() { sqlite3_close_v2(mDb); }
+
+    int search(const QString &text)
+    {
+        const SurnameSearch search(text);
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(mDb, search.statement().toUtf8().constData(), -1, &stmt, nullptr);
+        const QStringList parameters = search.parameters();
+        for (int i = 0; i < parameters.size(); ++i)
+            sqlite3_bind_text(stmt, i + 1, parameters[i].toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        int rows = 0;
+        const int columns = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c)
+                sqlite3_column_text(stmt, c);
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+        return rows;
+    }
+
+    bool quickCheck()
+    {
+        bool ok = false;
+        sqlite3_exec(mDb, "PRAGMA quick_check", [](void *result, int, char **values, char **) {
+            *static_cast<bool *>(result) = values[0] && qstrcmp(values[0], "ok") == 0;
+            return 0;
+        }, &ok, nullptr);
+        return ok;
+    }
+
+private:
+    sqlite3 *mDb = nullptr;
+};
+
 } // namespace
 
 class BenchList : public QObject {
@@ -100,46 +167,66 @@ class BenchList : public QObject {
     std::unique_ptr<testing::RecordingMessages> mMessages;
     QString mFullSurname;
 
-    // The search statement in the sqlite3 shell, with the same pattern bound.
-    void timeInShell(const QString &pattern)
+    // Runs the window's search and waits until the whole result is in the
+    // list (a search that reads every row gets its rest from a worker).
+    static void searchWhole(frmGesAuswahl &window, int rows)
     {
-        const QString shell = QStandardPaths::findExecutable("sqlite3");
-        if (shell.isEmpty()) {
-            qInfo("sqlite3 shell not installed");
-            return;
-        }
-        QProcess process;
-        process.start(shell, {mDb->path()});
-        QVERIFY(process.waitForStarted());
-        process.write(QStringLiteral(".parameter set ?1 '%1'\n.parameter set ?2 '%1'\n.mode list\n.output /dev/null\n"
-                                     ".timer on\n%2;\n")
-                          .arg(pattern, frmGesAuswahl::searchSql().replace("LIKE ?", "LIKE ?1").replace("LIKE ?1 ORDER", "LIKE ?2 ORDER"))
-                          .toUtf8());
-        process.closeWriteChannel();
-        QVERIFY(process.waitForFinished(60000));
-        const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-        const QRegularExpressionMatch match = QRegularExpression("Run Time: real ([0-9.]+)").match(output);
-        qInfo("sqlite3 shell, pattern '%s': %s s", qPrintable(pattern),
-              match.hasMatch() ? qPrintable(match.captured(1)) : qPrintable(output.trimmed()));
+        window.fctLoadData();
+        while (window.gesucheModel()->rowCount() < rows)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
 
-    void benchSearch(const QString &text)
+    // The program's search (the list window's fctLoadData: statement, rows
+    // into the list, selection) beside SQLite alone, with its default
+    // connection and with the program's connection settings.
+    void searchFigure(const char *what, const QString &text)
     {
+        SqliteAlone plain(mDb->path(), false);
+        SqliteAlone tuned(mDb->path(), true);
+        int rows = 0;
+        const double alonePlain = medianMs([&] { rows = plain.search(text); });
+        const double aloneTuned = medianMs([&] { tuned.search(text); });
+        frmGesAuswahl window;
+        window.fld_name()->setText(text);
+        const double program = medianMs([&] { searchWhole(window, rows); });
+        QCOMPARE(window.gesucheModel()->rowCount(), rows);
+        qInfo("figure: %s search %d rows: program %.2f ms, sqlite alone %.2f ms, ratio %.2f "
+              "(sqlite alone with the program's connection settings %.2f ms, ratio %.2f)",
+              what, rows, program, alonePlain, program / alonePlain, aloneTuned, program / aloneTuned);
+    }
+
+    // From the search to the list painted on the screen: the search, the
+    // list's layout and one paint of its visible rows; and, for a search
+    // that reads every row, until the whole list is in.
+    void paintedFigure(const char *what, const QString &text)
+    {
+        SqliteAlone tuned(mDb->path(), true);
+        int rows = 0;
+        const double alone = medianMs([&] { rows = tuned.search(text); });
         frmGesAuswahl window;
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.fld_name()->setText(text);
-        QBENCHMARK {
+        std::vector<double> painted, whole;
+        for (int run = 0; run < 6; ++run) {
+            QElapsedTimer timer;
+            timer.start();
             window.fctLoadData();
+            QCoreApplication::processEvents();
+            window.tblGesuche()->viewport()->repaint();
+            painted.push_back(timer.nsecsElapsed() / 1e6);
+            while (window.gesucheModel()->rowCount() < rows)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            whole.push_back(timer.nsecsElapsed() / 1e6);
         }
-    }
-
-    void report(const QString &text)
-    {
-        frmGesAuswahl window;
-        window.fld_name()->setText(text);
-        window.fctLoadData();
-        qInfo("pattern '%s%%': %d rows", qPrintable(text), window.gesucheModel()->rowCount());
-        timeInShell(text + '%');
+        // The first run warms the file cache.
+        auto median = [](std::vector<double> times) {
+            times.erase(times.begin());
+            std::sort(times.begin(), times.end());
+            return times[times.size() / 2];
+        };
+        qInfo("figure: %s search to the list painted, %d rows: %.1f ms; whole list in %.1f ms (sqlite alone %.1f ms)",
+              what, rows, median(painted), median(whole), alone);
     }
 
 private slots:
@@ -152,7 +239,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QVERIFY(fill(mDb->path()));
-        qInfo("filled %d applications and %d family members in %lld ms", kApplications, kMembers, timer.elapsed());
+        qInfo("filled %d applications and %d family members in %lld ms (%lld bytes)", kApplications, kMembers,
+              timer.elapsed(), QFileInfo(mDb->path()).size());
         mFullSurname = mDb->queryText("SELECT a_name FROM a_gesuch WHERE ges_id = 500");
         testing::startWith(app(), mDb->path());
         QVERIFY(app().mDB);
@@ -165,15 +253,88 @@ private slots:
         mDb.reset();
     }
 
-    void searchOneLetter() { benchSearch("M"); }
-    void searchFullSurname() { benchSearch(mFullSurname); }
-    // Two letters: about 13,000 rows, search and list together.
-    void searchTwoLetters() { benchSearch("Ma"); }
-    void rowCountsAndShellTimes()
+    void search()
     {
-        report("M");
-        report(mFullSurname);
-        report("Ma");
+        searchFigure("one-letter", "M");
+        searchFigure("two-letter", "Ma");
+        searchFigure("full-surname", mFullSurname);
+        searchFigure("all-rows (empty text)", "");
+        searchFigure("case-variant (\"mü\")", QStringLiteral("mü"));
+    }
+
+    void searchToPaintedList()
+    {
+        paintedFigure("one-letter", "M");
+        paintedFigure("all-rows", "");
+    }
+
+    // Start-up as main() runs it after the application object exists: the
+    // open event (the file's check, opening, version) and the list window
+    // created and shown; on the large file and on a fresh one. Beside it
+    // SQLite alone opening the file, checking it and reading the version.
+    void startUpToTheShownListWindow()
+    {
+        testing::TempDatabase fresh;
+        QVERIFY(fresh.isValid());
+        for (const QString &path : {mDb->path(), fresh.path()}) {
+            const double startUp = medianMs([&] {
+                testing::startWith(app(), path);
+                frmGesAuswahl window;
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                window.repaint();
+            });
+            QVERIFY(app().mDB && !app().quitRequested());
+            const double alone = medianMs([&] {
+                sqlite3 *db = nullptr;
+                sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_exec(db, "PRAGMA quick_check", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "SELECT txt_val_d FROM a_ini WHERE id = 1", nullptr, nullptr, nullptr);
+                sqlite3_close_v2(db);
+            });
+            qInfo("figure: start-up to the shown list window, %s: program %.1f ms "
+                  "(sqlite alone opening the file, quick_check and reading the version %.1f ms)",
+                  path == fresh.path() ? "fresh database" : "100000 applications", startUp, alone);
+        }
+        testing::startWith(app(), mDb->path());
+    }
+
+    // The whole process, from its start to the shown list window and out,
+    // beside a process that shows a bare Qt window.
+    void processStartUpToTheShownListWindow()
+    {
+        testing::TempDatabase fresh;
+        QVERIFY(fresh.isValid());
+        auto run = [](const QString &argument) {
+            QProcess process;
+            process.start(QStringLiteral(TALVO_STARTUP_PROCESS), {argument});
+            return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+                   && process.exitCode() == 0;
+        };
+        bool ok = true;
+        const double bare = medianMs([&] { ok = run(QStringLiteral("--bare")) && ok; });
+        const double large = medianMs([&] { ok = run(mDb->path()) && ok; });
+        const double small = medianMs([&] { ok = run(fresh.path()) && ok; });
+        QVERIFY(ok);
+        qInfo("figure: process start-up to the shown list window: 100000 applications %.1f ms, "
+              "fresh database %.1f ms (a process showing a bare Qt window %.1f ms)",
+              large, small, bare);
+    }
+
+    // The check of the file at start-up beside SQLite alone's quick_check on
+    // its own connection.
+    void integrityCheckAtStartUp()
+    {
+        db::FileCheck check;
+        const double program = medianMs([&] { check = db::checkDatabaseFile(mDb->path()); });
+        QVERIFY(check.outcome == db::FileCheck::Outcome::Usable);
+        SqliteAlone alone(mDb->path(), false);
+        bool ok = false;
+        const double aloneMs = medianMs([&] { ok = alone.quickCheck(); });
+        QVERIFY(ok);
+        qInfo("figure: integrity check at start-up, %d applications, %lld MB: program %.1f ms, "
+              "sqlite alone quick_check %.1f ms, ratio %.2f",
+              kApplications, QFileInfo(mDb->path()).size() >> 20, program, aloneMs, program / aloneMs);
     }
 
     // Filling the list alone: 10,000 rows into the model, shown.
@@ -182,10 +343,10 @@ private slots:
         frmGesAuswahl window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVector<GesuchRow> rows(10000);
-        for (int r = 0; r < rows.size(); ++r)
-            rows[r].cells = {"Rossi", "Mario", "01.01.1980", "A1", "permesso di dimora (B)", "01.01.2024",
-                             "31.12.2024", QString::number(r + 1), "0"};
+        GesuchRows rows;
+        for (int r = 0; r < 10000; ++r)
+            rows.append(QStringList{"Rossi", "Mario", "01.01.1980", "A1", "permesso di dimora (B)", "01.01.2024",
+                                    "31.12.2024", QString::number(r + 1), "0"});
         QBENCHMARK {
             window.gesucheModel()->setRows(rows);
             window.tblGesuche()->selectRow(0);

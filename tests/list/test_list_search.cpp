@@ -6,6 +6,7 @@
 #include "tests/support/TestMain.h"
 
 #include "windows/list/GesucheModel.h"
+#include "windows/list/SearchRows.h"
 #include "windows/list/frmGesAuswahl.h"
 
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 
 using listtest::addGesuch;
 using listtest::addPerson;
+using listtest::rowKeys;
 
 class TestListSearch : public QObject {
     Q_OBJECT
@@ -22,17 +24,6 @@ class TestListSearch : public QObject {
     std::unique_ptr<testing::TempDatabase> mDb;
     std::unique_ptr<testing::RecordingMessages> mMessages;
     std::unique_ptr<listtest::NoNetwork> mNetwork;
-
-    // One row as "name vname ges/prs".
-    static QStringList rowKeys(frmGesAuswahl &window)
-    {
-        QStringList keys;
-        GesucheModel *model = window.gesucheModel();
-        for (int r = 0; r < model->rowCount(); ++r)
-            keys << QStringLiteral("%1 %2 %3/%4")
-                        .arg(model->cell(r, 0), model->cell(r, 1), model->cell(r, 7), model->cell(r, 8));
-        return keys;
-    }
 
     void search(frmGesAuswahl &window, const QString &text)
     {
@@ -73,6 +64,7 @@ private slots:
 
     void cleanup()
     {
+        searchrows::setFirstPageRows(1000);
         mNetwork.reset();
         mMessages.reset();
         app().mDB.reset();
@@ -235,6 +227,46 @@ private slots:
         QTest::keyClicks(window.fld_name(), "Bian");
         QTest::keyClick(window.fld_name(), Qt::Key_Return);
         QCOMPARE(rowKeys(window), QStringList{"Bianchi Sara 2/13"});
+    }
+
+    // A search that reads every row shows its first page at once and the
+    // rest when it has been read; the rows then are those of one reading,
+    // the selection stays, and a later search is not overwritten by the
+    // rest of an earlier one.
+    void longResultShowsItsFirstPageFirst()
+    {
+        const QStringList all = {"Bianchi Sara 2/13", "Maier Hans 3/0", "Mayer Ute 6/0", "Meier Eva 4/0",
+                                 "Muster Max 7/0", "Rossi Anna 12/0", "Rossi Anna 5/0", "Rossi Anna 2/11",
+                                 "Rossi Bruno 2/0", "Rossi Luca 2/10", "Rossi Mario 1/0"};
+        searchrows::setFirstPageRows(3);
+        frmGesAuswahl window;
+        window.show();
+        search(window, "");
+        QCOMPARE(rowKeys(window), all.mid(0, 3));
+        QCOMPARE(window.selectedRow(), 0);
+        QVERIFY(window.pbUpdate()->isEnabled());
+        window.tblGesuche()->selectRow(2); // the user picks a row meanwhile
+        QTRY_COMPARE(window.gesucheModel()->rowCount(), all.size());
+        QCOMPARE(rowKeys(window), all);
+        QCOMPARE(window.selectedRow(), 2);
+
+        // The current row beyond the first page is selected when it comes.
+        app().gGesId = QStringLiteral("2");
+        app().gPrsId = QStringLiteral("10");
+        search(window, "%");
+        QCOMPARE(window.selectedRow(), -1);
+        QTRY_COMPARE(window.gesucheModel()->rowCount(), all.size());
+        QCOMPARE(window.selectedRow(), 9);
+
+        // Another search before the rest arrived keeps its own rows.
+        search(window, "_");
+        search(window, "Bian");
+        QTest::qWait(200);
+        QCOMPARE(rowKeys(window), QStringList{"Bianchi Sara 2/13"});
+        // A search by the beginning of the surname is read at once, whole.
+        search(window, "Ross");
+        QCOMPARE(window.gesucheModel()->rowCount(), 6);
+        QVERIFY(mMessages->shown.isEmpty());
     }
 
     // A failing search reports the database's message, leaves the list empty

@@ -6,14 +6,30 @@
 // person id.
 
 #include <QAbstractTableModel>
+#include <QByteArrayView>
 #include <QStringList>
-#include <QVector>
 
 #include <array>
+#include <vector>
 
-struct GesuchRow {
+// The rows of a search, held compactly: a search may list every application
+// and family member, so the cells stay UTF-8 text in one buffer and become
+// QStrings only when the list shows or reads them.
+class GesuchRows {
+public:
     static constexpr int kCellCount = 9;
-    std::array<QString, kCellCount> cells;
+    using Cells = std::array<QByteArrayView, kCellCount>;
+
+    void append(const Cells &cells);
+    void append(const QStringList &cells); // missing cells are empty
+    int size() const { return int(mEnds.size() / kCellCount); }
+    QByteArrayView cell(int row, int cellNumber) const;
+    // Whether the first `count` rows of both hold the same cells.
+    bool beginsLike(const GesuchRows &other, int count) const;
+
+private:
+    std::vector<char> mText;
+    std::vector<quint32> mEnds; // end of each cell in mText, row by row
 };
 
 class GesucheModel : public QAbstractTableModel {
@@ -32,14 +48,19 @@ public:
 
     // The text of cell 0 to 8 of a row; empty outside the list.
     QString cell(int row, int cellNumber) const;
+    QByteArrayView cellView(int row, int cellNumber) const { return mRows.cell(row, cellNumber); }
 
     void setHeadings(const QStringList &headings);
     QStringList headings() const { return mHeadings; }
 
     void clear();
-    void setRows(QVector<GesuchRow> rows);
+    void setRows(GesuchRows rows);
+    // Takes `rows` when they begin with the rows listed now, adding the rest
+    // below them (selection and scroll position stay); false, and nothing
+    // changed, when they do not.
+    bool extendRows(GesuchRows &&rows);
 
 private:
-    QVector<GesuchRow> mRows;
+    GesuchRows mRows;
     QStringList mHeadings;
 };

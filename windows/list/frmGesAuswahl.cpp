@@ -4,6 +4,8 @@
 #include "GesucheModel.h"
 #include "ListSettings.h"
 #include "ModalDialogs.h"
+#include "SearchRows.h"
+#include "SurnameSearch.h"
 #include "UpdateInfo.h"
 #include "frmGesType.h"
 
@@ -82,12 +84,6 @@ const QRgb kGreen = 0x008000;
 
 const QString kGermanHeadings = QStringLiteral("Name\tVorname\tGeburtsdatum\tGesuch\tBewilligung\tDatum von\tDatum bis");
 const int kColumnPercent[GesucheModel::kShownColumns] = {20, 12, 13, 8, 32, 8, 8};
-
-const QString kSearchSql = QStringLiteral(
-    "SELECT ges_id, 0 as prs_id, a_name, a_vname, a_geb_datum, a_art, a_bewtyp, a_dauer_von, a_dauer_bis, "
-    "a_bew_andere FROM a_gesuch WHERE a_name LIKE ? UNION ALL SELECT a.ges_id, prs_id, p_name as a_name, "
-    "p_vname as a_vname, p_geb_datum as a_geb_datum, a_art, a_bewtyp, a_dauer_von, a_dauer_bis, a_bew_andere "
-    "FROM a_gesuch a, a_personen p WHERE p.ges_id = a.ges_id and p_name LIKE ? ORDER BY 3, 4, 1 DESC");
 
 const QRgb kUpdateNoticeColour = 0xFF8040;
 
@@ -253,67 +249,62 @@ void frmGesAuswahl::Event_Open()
 void frmGesAuswahl::fctLoadData()
 {
     App *app = AppInstance();
-    mModel->clear();
-    setColumnWidths();
-
+    // A search still reading the rest of its rows is stopped.
+    qDeleteAll(findChildren<BackgroundSearch *>(QString(), Qt::FindDirectChildrenOnly));
+    // The list is emptied by filling it anew, or here when the search fails.
+    auto emptyList = [this] {
+        mModel->clear();
+        setColumnWidths();
+    };
     if (!app->mDB) {
-        app->DBError();
-        return;
-    }
-    db::PreparedStatementPtr statement = app->mDB->prepare(kSearchSql);
-    if (!statement) {
+        emptyList();
         app->DBError();
         return;
     }
     // The typed text is the beginning of the surname; "%" and "_" in it act
-    // as wildcards.
-    const QString pattern = fld_name()->text() + QLatin1Char('%');
-    statement->bind(1, pattern);
-    statement->bind(2, pattern);
-    db::RecordSetPtr result = statement->select();
-    if (app->DBError())
+    // as wildcards. Letter case is folded for every letter.
+    const QString typed = fld_name()->text();
+    const SurnameSearch search(typed);
+    // A search that reads every row (an empty text lists every application
+    // and family member) shows its first page at once and the rest when a
+    // worker has read it; an index lookup is quick enough to wait for.
+    // The worker starts first and reads alongside the first page.
+    const int limit = search.readsEveryRow() ? searchrows::firstPageRows() : 0;
+    auto *rest = limit > 0 ? new BackgroundSearch(app->mDB->path(), typed, app->mLang, this) : nullptr;
+    GesuchRows rows;
+    if (!searchrows::read(*app->mDB, search, app->mLang, limit, rows)) {
+        delete rest;
+        emptyList();
+        app->DBError();
         return;
-
-    const QString familyText = lang::pick(QStringLiteral("Familiennachzug"),
-                                          QStringLiteral("ricongiungimento familiare"), lang::Fallback::Italian);
-    QVector<GesuchRow> rows;
-    rows.reserve(result->rowCount());
-    int selected = -1;
-    for (; result->hasRow(); result->moveNext()) {
-        const QString art = result->field(QStringLiteral("a_art"));
-        QString permit; // a row of an unknown form type has none
-        if (isApplicantType(art)) {
-            permit = app->fctGetBewTypeLongTxt(result->field(QStringLiteral("a_bewtyp")));
-            if (art == QLatin1String("B1") && permit.isEmpty())
-                permit = result->field(QStringLiteral("a_bew_andere"));
-        } else if (isFamilyType(art)) {
-            permit = familyText;
-        }
-        GesuchRow row;
-        row.cells = {result->field(QStringLiteral("a_name")),
-                     result->field(QStringLiteral("a_vname")),
-                     result->field(QStringLiteral("a_geb_datum")),
-                     art,
-                     permit,
-                     result->field(QStringLiteral("a_dauer_von")),
-                     result->field(QStringLiteral("a_dauer_bis")),
-                     result->field(QStringLiteral("ges_id")),
-                     result->field(QStringLiteral("prs_id"))};
-        if (row.cells[GesucheModel::GesId] == app->gGesId && row.cells[GesucheModel::PrsId] == app->gPrsId)
-            selected = int(rows.size());
-        rows.append(std::move(row));
     }
-    result.reset();
+    if (rest && rows.size() < limit) { // the first page is the whole result
+        delete rest;
+        rest = nullptr;
+    }
 
-    const int count = int(rows.size());
+    // The row of the current application and person; failing that the
+    // first row when there is no current application.
+    auto selectCurrentRow = [this, app] {
+        const QByteArray gesId = app->gGesId.toUtf8();
+        const QByteArray prsId = app->gPrsId.toUtf8();
+        int selected = -1;
+        for (int r = mModel->rowCount() - 1; r >= 0 && selected < 0; --r) {
+            if (mModel->cellView(r, GesucheModel::GesId) == gesId && mModel->cellView(r, GesucheModel::PrsId) == prsId)
+                selected = r;
+        }
+        if (selected < 0 && app->gGesId.isEmpty() && mModel->rowCount() > 0)
+            selected = 0;
+        if (selected >= 0)
+            selectListRow(selected);
+    };
+
+    const int count = rows.size();
     mModel->setRows(std::move(rows));
     setColumnWidths();
 
     if (count > 0) {
-        if (app->gGesId.isEmpty())
-            selected = 0;
-        if (selected >= 0)
-            selectListRow(selected);
+        selectCurrentRow();
         pbUpdate()->setEnabled(true);
         pbNew()->setEnabled(true);
         pbHelp()->setEnabled(true);
@@ -326,11 +317,32 @@ void frmGesAuswahl::fctLoadData()
         pbPrint()->setEnabled(false);
         pbCopy()->setEnabled(false);
     }
+
+    if (!rest)
+        return;
+    connect(rest, &BackgroundSearch::finished, this, [this, rest, selectCurrentRow](bool ok, const QString &error) {
+        rest->deleteLater();
+        if (!ok) {
+            platform::messages().showMessage(QStringLiteral("Datenbankfehler:") + error);
+            return;
+        }
+        const bool hadSelection = selectedRow() >= 0;
+        GesuchRows all = rest->takeRows();
+        if (mModel->extendRows(std::move(all))) {
+            if (!hadSelection)
+                selectCurrentRow();
+            return;
+        }
+        // The file changed between the two readings: the list anew.
+        mModel->setRows(std::move(all));
+        setColumnWidths();
+        selectCurrentRow();
+    });
 }
 
 QString frmGesAuswahl::searchSql()
 {
-    return kSearchSql;
+    return SurnameSearch::statement(1);
 }
 
 int frmGesAuswahl::selectedRow() const
