@@ -337,6 +337,23 @@ private slots:
         QVERIFY(!personIdCells(*window).contains(QString()));
     }
 
+    // The application was deleted elsewhere while the window was open: the
+    // update stores nothing (no members without their application).
+    void updateOfAnApplicationGone()
+    {
+        storeFamily();
+        auto window = editApplication("A2", "D", "12", "0", "Update");
+        QVERIFY(mEnv->db->exec("DELETE FROM a_gesuch WHERE ges_id = 12; DELETE FROM a_personen WHERE ges_id = 12"));
+        const QString before = fileText();
+        window->fld_a_vname()->setText("Carlo");
+        window->pbSave()->click();
+        QCOMPARE(mEnv->messages->shown,
+                 QStringList{QStringLiteral("Datenbankfehler:Das Gesuch 12 ist nicht mehr gespeichert.")});
+        QCOMPARE(fileText(), before);
+        QVERIFY(window->hasUnsavedChanges());
+        QCOMPARE(window->tblFamPers()->rowCount(), 3);
+    }
+
     // ---------------------------------------------------------------- delete
 
     void deleting_data()
