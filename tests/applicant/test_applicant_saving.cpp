@@ -5,9 +5,11 @@
 #include "ApplicantBehaviourFixture.h"
 
 #include "core/db/Database.h"
+#include "tests/support/FullDiskVfs.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -94,6 +96,8 @@ private slots:
     void updateOfAMissingRowWritesNothing();
     void lockedFileFailsWithoutHoldingIt_data();
     void lockedFileFailsWithoutHoldingIt();
+    void fullDiskKeepsTheInputAndTheFile_data();
+    void fullDiskKeepsTheInputAndTheFile();
 
     void defaultEmployerStoredTwiceOneRow();
     void defaultEmployerFetched();
@@ -452,6 +456,116 @@ void TestApplicantSaving::lockedFileFailsWithoutHoldingIt()
         QCOMPARE(stored, QString());
     else
         QCOMPARE(stored, insert ? QStringLiteral("21:anna,22:Sara") : QStringLiteral("21:Sara"));
+}
+
+// Restarts the program on `path` writing through the disk that fills up.
+void startOnFullDisk(const QString &path)
+{
+    {
+        testing::FullDiskVfs::AsDefault scope;
+        testing::startWith(app(), path);
+    }
+    QVERIFY(app().mDB);
+    testing::FullDiskVfs::followStatements(app().mDB->handle());
+}
+
+// A new A1 application typed in by the user.
+std::unique_ptr<frmGesDetail> typeNewApplication(Session &session)
+{
+    auto w = session.openNew(QStringLiteral("A1"));
+    w->fld_a_name()->setText(QStringLiteral("Rossi"));
+    w->fld_a_vname()->setText(QStringLiteral("Sara"));
+    w->fld_a_adresse()->setText(QStringLiteral("via Lucino 5"));
+    return w;
+}
+
+QStringList typedInput(const frmGesDetail &w)
+{
+    return {frmGesDetail::fieldText(w.fld_a_name()), frmGesDetail::fieldText(w.fld_a_vname()),
+            frmGesDetail::fieldText(w.fld_a_adresse())};
+}
+
+void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<double>("fraction"); // of the write at the point that still fits
+    for (const char *point : {"journal", "application row", "commit"}) {
+        QTest::addRow("%s, nothing fits", point) << QString::fromLatin1(point) << 0.0;
+        QTest::addRow("%s, half fits", point) << QString::fromLatin1(point) << 0.5;
+    }
+}
+
+void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile()
+{
+    // The disk fills up while Save stores a new application.
+    QFETCH(QString, point);
+    QFETCH(double, fraction);
+    using testing::FullDiskVfs;
+    FullDiskVfs &disk = FullDiskVfs::instance();
+    disk.setFreeBytes(-1);
+    Session session;
+    // Enough stored applications that the new one takes a new page.
+    for (int id = 21; id <= 26; ++id)
+        store(QStringLiteral("a_gesuch"), fullApplication(QString::number(id), id % 2 ? "A1" : "B1"));
+    auto contents = [&] {
+        QStringList rows;
+        for (int id = 21; id <= 26; ++id)
+            rows += storedRow(session, QString::number(id));
+        rows.append(session.query(QStringLiteral("SELECT group_concat(id || ':' || ifnull(num_val, ''), ',') FROM a_ini")));
+        rows.append(session.query(QStringLiteral("SELECT count(*) FROM a_gesuch")));
+        return rows;
+    };
+    const QStringList before = contents();
+
+    // Where the writes of this Save go: the same Save on a copy of the file.
+    const QString dryPath = session.db.folder() + QStringLiteral("/dry.sqlite");
+    QVERIFY(QFile::copy(session.db.path(), dryPath));
+    startOnFullDisk(dryPath);
+    disk.clearWrites();
+    typeNewApplication(session)->pbSave_Action(nullptr);
+    QVERIFY2(session.messages.shown.isEmpty(), qPrintable(session.messages.shown.join(QLatin1Char('\n'))));
+    const QVector<FullDiskVfs::Write> dryWrites = disk.writes();
+    const int pointWrite = FullDiskVfs::firstWriteAt(dryWrites, point);
+    QVERIFY2(pointWrite >= 0, qPrintable(QStringLiteral("no growing write at the %1:\n").arg(point)
+                                         + FullDiskVfs::describe(dryWrites)));
+
+    startOnFullDisk(session.db.path());
+    auto w = typeNewApplication(session);
+    app().gGesId = QStringLiteral("before");
+    const QStringList input = typedInput(*w);
+    disk.clearWrites();
+    disk.setFreeBytes(FullDiskVfs::freeBytesBefore(dryWrites, pointWrite, fraction));
+    w->pbSave_Action(w->pbSave());
+    disk.setFreeBytes(-1);
+    const FullDiskVfs::Write *refused = FullDiskVfs::firstRefused(disk.writes());
+    QVERIFY2(refused, qPrintable(FullDiskVfs::describe(disk.writes())));
+    QCOMPARE(refused->statement, dryWrites[pointWrite].statement);
+
+    // A clear message, and the window as the user left it.
+    QCOMPARE(session.messages.shown, QStringList{QStringLiteral("Datenbankfehler:database or disk is full")});
+    QCOMPARE(typedInput(*w), input);
+    QVERIFY(w->hasUnsavedChanges());
+    QVERIFY(!w->mGdRetStatus);
+    QVERIFY(w->mGdGesId.isEmpty());
+    QCOMPARE(app().gGesId, QStringLiteral("before"));
+    QCOMPARE(app().gGesStatus, QStringLiteral("New"));
+    // The file as it was: sound, nothing open, nothing lost, nothing half.
+    QVERIFY(!app().mDB->inTransaction());
+    QCOMPARE(app().mDB->transactionDepth(), 0);
+    QVERIFY(!QFile::exists(session.db.path() + QStringLiteral("-journal")));
+    QCOMPARE(session.query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(contents(), before);
+
+    // Space is back: the next Save stores what the user typed.
+    session.messages.shown.clear();
+    w->pbSave_Action(w->pbSave());
+    QVERIFY2(session.messages.shown.isEmpty(), qPrintable(session.messages.shown.join(QLatin1Char('\n'))));
+    QCOMPARE(w->mGdGesId, QStringLiteral("27"));
+    QVERIFY(!w->hasUnsavedChanges());
+    QCOMPARE(session.query(QStringLiteral("SELECT a_name || '|' || a_vname || '|' || a_adresse || '|' || a_art "
+                                          "FROM a_gesuch WHERE ges_id = 27")),
+             QStringLiteral("Rossi|Sara|via Lucino 5|A1"));
+    QCOMPARE(session.query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
 // ---------------------------------------------------------------- default employer
