@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using testing::familyRow;
+
 namespace {
 
 std::unique_ptr<db::Database> openConnection(const testing::TempDatabase &file)
@@ -43,18 +45,6 @@ QVector<FamilyMember> familyOf(int count, const QString &name = QStringLiteral("
     for (int nr = 1; nr <= count; ++nr)
         members.append(familyMember(QString(), name, nr));
     return members;
-}
-
-ColumnValues familyRow(const QString &name, bool insert)
-{
-    ColumnValues columns;
-    if (insert)
-        columns.append({QStringLiteral("a_art"), QStringLiteral("A2")});
-    columns += ColumnValues{{QStringLiteral("a_name"), name},
-                            {QStringLiteral("a_vname"), QStringLiteral("Anna")},
-                            {QStringLiteral("f_auf_adresse1"), QStringLiteral("via Roma 3")},
-                            {QStringLiteral("f_alle_kinder"), QStringLiteral("X")}};
-    return columns;
 }
 
 // Everything the file holds that a save may touch, as one text.

@@ -28,6 +28,8 @@
 
 using testing::FullDiskVfs;
 
+using testing::familyRow;
+
 namespace {
 
 const char *const kDiskFull = "database or disk is full";
@@ -59,19 +61,6 @@ QVector<FamilyMember> family(int count, const QString &name, const QStringList &
     for (int nr = 1; nr <= count; ++nr)
         members.append(member(prsIds.value(nr - 1), name, nr, remarkLength));
     return members;
-}
-
-ColumnValues applicationRow(const QString &name, bool insert)
-{
-    ColumnValues columns;
-    if (insert)
-        columns.append({QStringLiteral("a_art"), QStringLiteral("A2")});
-    columns += ColumnValues{{QStringLiteral("a_name"), name},
-                            {QStringLiteral("a_vname"), QStringLiteral("Anna")},
-                            {QStringLiteral("a_adresse"), QStringLiteral("via Roma 3")},
-                            {QStringLiteral("f_auf_adresse1"), QStringLiteral("via Cantonale 1, Bellinzona")},
-                            {QStringLiteral("f_alle_kinder"), QStringLiteral("X")}};
-    return columns;
 }
 
 std::unique_ptr<db::Database> openPlain(const QString &path)
@@ -136,11 +125,11 @@ int memberCount(const QString &path, const QString &gesId)
 bool storeEarlierApplications(db::Database &database)
 {
     ApplicationStore store(&database);
-    return store.saveFamilyApplication(QString(), applicationRow(QStringLiteral("Verdi"), true),
+    return store.saveFamilyApplication(QString(), familyRow(QStringLiteral("Verdi"), true),
                                        family(3, QStringLiteral("Verdi")))
-        && store.saveFamilyApplication(QString(), applicationRow(QStringLiteral("Neri"), true),
+        && store.saveFamilyApplication(QString(), familyRow(QStringLiteral("Neri"), true),
                                        family(2, QStringLiteral("Neri")))
-        && store.saveFamilyApplication(QString(), applicationRow(QStringLiteral("Bianchi"), true),
+        && store.saveFamilyApplication(QString(), familyRow(QStringLiteral("Bianchi"), true),
                                        family(8, QStringLiteral("Bianchi")));
 }
 
@@ -151,12 +140,12 @@ SaveResult saveFamilyOfEight(db::Database &database, bool update)
 {
     ApplicationStore store(&database);
     if (!update)
-        return store.saveFamilyApplication(QString(), applicationRow(QStringLiteral("Rossi"), true),
+        return store.saveFamilyApplication(QString(), familyRow(QStringLiteral("Rossi"), true),
                                            family(8, QStringLiteral("Rossi")));
     QStringList ids;
     for (int id = 6; id <= 13; ++id)
         ids.append(QString::number(id));
-    return store.saveFamilyApplication(QStringLiteral("3"), applicationRow(QStringLiteral("Rossi"), false),
+    return store.saveFamilyApplication(QStringLiteral("3"), familyRow(QStringLiteral("Rossi"), false),
                                        family(8, QStringLiteral("Rossi"), ids, 600));
 }
 

@@ -71,6 +71,18 @@ QString TempDatabase::queryText(const QString &sql) const
     return result;
 }
 
+ColumnValues familyRow(const QString &name, bool insert)
+{
+    ColumnValues columns;
+    if (insert)
+        columns.append({QStringLiteral("a_art"), QStringLiteral("A2")});
+    columns += ColumnValues{{QStringLiteral("a_name"), name},
+                            {QStringLiteral("a_vname"), QStringLiteral("Anna")},
+                            {QStringLiteral("f_auf_adresse1"), QStringLiteral("via Roma 3")},
+                            {QStringLiteral("f_alle_kinder"), QStringLiteral("X")}};
+    return columns;
+}
+
 void startWith(App &app, const QString &databasePath)
 {
     app.mDB.reset();
