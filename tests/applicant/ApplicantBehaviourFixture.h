@@ -21,13 +21,7 @@ inline App &app()
     return *AppInstance();
 }
 
-class RecordingPrinter : public FormPrinter {
-public:
-    RecordingPrinter() { AppInstance()->setFormPrinter(this); }
-    ~RecordingPrinter() override { AppInstance()->setFormPrinter(nullptr); }
-    void printForm(PrintForm form, const QString &gesId) override { printed.append({form, gesId}); }
-    QList<QPair<PrintForm, QString>> printed;
-};
+using RecordingPrinter = testing::RecordingPrinter;
 
 // One test's world: its own database file, dialogs that answer from a list
 // and a print method that records.

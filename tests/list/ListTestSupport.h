@@ -92,13 +92,7 @@ private:
     }
 };
 
-class RecordingPrinter : public FormPrinter {
-public:
-    RecordingPrinter() { AppInstance()->setFormPrinter(this); }
-    ~RecordingPrinter() override { AppInstance()->setFormPrinter(nullptr); }
-    QList<QPair<PrintForm, QString>> printed;
-    void printForm(PrintForm form, const QString &gesId) override { printed.append({form, gesId}); }
-};
+using RecordingPrinter = testing::RecordingPrinter;
 
 inline QString quoted(const QString &text)
 {

@@ -7,10 +7,12 @@
 #include "windows/list/GesucheModel.h"
 #include "windows/list/frmGesAuswahl.h"
 #include "windows/list/frmGesType.h"
+#include "windows/family/frmGesFamilie.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTableView>
 
 using listtest::addGesuch;
@@ -437,32 +439,69 @@ private slots:
         QVERIFY(mMessages->shown.isEmpty());
     }
 
-    // Family applications cannot be opened yet: a plain notice, no window,
-    // no search.
-    void familyApplicationsAreNotAvailableYet_data()
+    // The program's own family window: created within the list window for
+    // A2 and B2, loaded with the ids and the mode of the row, shown
+    // modally; the list is reloaded when it has closed.
+    void programOpensTheFamilyWindow_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("type");
-        QTest::newRow("New A2") << "pbNew" << "A2";
-        QTest::newRow("Edit B2") << "pbUpdate" << "";
-        QTest::newRow("Copy to B2") << "pbCopy" << "B2";
+        QTest::addColumn<QString>("prsId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("applicant");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<QString>("gesIdAfterwards");
+        QTest::newRow("New A2") << "pbNew" << "A2" << "0" << " Domanda - Ricongiungimento familiare (A2)" << ""
+                                << 1 << "";
+        QTest::newRow("Edit B2") << "pbUpdate" << "" << "0" << " Domanda - Ricongiungimento familiare (B2)"
+                                 << "Rossi" << 2 << "2";
+        QTest::newRow("Edit B2 from a member") << "pbUpdate" << "" << "10"
+                                               << " Domanda - Ricongiungimento familiare (B2)" << "Rossi" << 2 << "2";
+        QTest::newRow("Copy to A2") << "pbCopy" << "A2" << "0" << " Domanda - Ricongiungimento familiare (A2)"
+                                    << "Rossi" << 2 << "";
+        QTest::newRow("Copy a member to B2") << "pbCopy" << "B2" << "10"
+                                             << " Domanda - Ricongiungimento familiare (B2)" << "Rossi" << 1 << "";
     }
 
-    void familyApplicationsAreNotAvailableYet()
+    void programOpensTheFamilyWindow()
     {
         QFETCH(QString, button);
         QFETCH(QString, type);
+        QFETCH(QString, prsId);
+        QFETCH(QString, title);
+        QFETCH(QString, applicant);
+        QFETCH(int, members);
+        QFETCH(QString, gesIdAfterwards);
         TypeAnswer dialog{type};
-        listtest::ModalAnswers modal(dialog.answer());
+        QString seenTitle;
+        QString seenApplicant;
+        int seenMembers = -1;
+        auto typeAnswer = dialog.answer();
+        listtest::ModalAnswers modal([&](QDialog &shown) {
+            if (auto *family = qobject_cast<frmGesFamilie *>(&shown)) {
+                seenTitle = family->windowTitle();
+                seenApplicant = family->fld_a_name()->text();
+                seenMembers = family->tblFamPers()->rowCount();
+                return int(QDialog::Rejected);
+            }
+            return typeAnswer(shown);
+        });
         frmGesAuswahl window;
         search(window, "Ross");
-        select(window, "2", "0");
-        QVERIFY(addGesuch(*mDb, 30, "B1", "Rossi", "Aaron"));
+        select(window, "2", prsId);
+        QVERIFY(addGesuch(*mDb, 30, "B2", "Rossi", "Aaron"));
         QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
-        QVERIFY(!modal.shown.contains("frmGesDetail"));
-        QCOMPARE(mMessages->shown, QStringList{familyNotAvailableText("I")});
-        QCOMPARE(window.gesucheModel()->rowCount(), 4);
+        QVERIFY(modal.shown.contains("frmGesFamilie"));
+        QCOMPARE(modal.parents.last(), static_cast<QWidget *>(&window));
+        QVERIFY(mMessages->shown.isEmpty());
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(seenApplicant, applicant);
+        QCOMPARE(seenMembers, members);
+        QCOMPARE(app().gGesId, gesIdAfterwards);
         QCOMPARE(app().gGdGesuchType, QString());
+        // Reloaded after Edit and Copy (the new row 30 appears); a New that
+        // stored nothing leaves the list as it was.
+        QCOMPARE(window.gesucheModel()->rowCount(), button == "pbNew" ? 4 : 5);
     }
 };
 

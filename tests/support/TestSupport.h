@@ -5,6 +5,7 @@
 // and give prepared answers.
 
 #include "core/App.h"
+#include "core/FormPrinter.h"
 #include "platform/Browser.h"
 #include "platform/Messages.h"
 
@@ -78,6 +79,15 @@ public:
     ~RecordingBrowser() override;
     QList<QUrl> opened;
     bool openUrl(const QUrl &url) override;
+};
+
+// Records the print methods' requests instead of printing.
+class RecordingPrinter : public FormPrinter {
+public:
+    RecordingPrinter() { AppInstance()->setFormPrinter(this); }
+    ~RecordingPrinter() override { AppInstance()->setFormPrinter(nullptr); }
+    QList<QPair<PrintForm, QString>> printed;
+    void printForm(PrintForm form, const QString &gesId) override { printed.append({form, gesId}); }
 };
 
 } // namespace testing

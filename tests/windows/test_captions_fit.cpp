@@ -11,6 +11,7 @@
 #include "windows/applicant/frmGesDetail.h"
 #include "windows/common/CaptionFit.h"
 #include "windows/common/WindowBuilder.h"
+#include "windows/family/frmGesFamilie.h"
 #include "windows/list/frmGesAuswahl.h"
 #include "windows/list/frmGesType.h"
 
@@ -33,6 +34,8 @@ QList<WindowUnderTest> windowsUnderTest()
         {"form-type dialog", "", [] { return std::make_unique<frmGesType>(); }},
         {"applicant window A1", "A1", [] { return std::make_unique<frmGesDetail>(); }},
         {"applicant window B1", "B1", [] { return std::make_unique<frmGesDetail>(); }},
+        {"family window A2", "A2", [] { return std::make_unique<frmGesFamilie>(); }},
+        {"family window B2", "B2", [] { return std::make_unique<frmGesFamilie>(); }},
     };
 }
 

@@ -7,14 +7,12 @@
 #include "windows/common/FieldRules.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 
 
 namespace gesdetail {
@@ -225,7 +223,7 @@ const Binding<frmGesDetail> kBindings[] = {
 
 frmGesDetail::frmGesDetail(QWidget *parent) : frmGesDetail(parent, true) {}
 
-frmGesDetail::frmGesDetail(QWidget *parent, bool runOpenEvent) : QDialog(parent)
+frmGesDetail::frmGesDetail(QWidget *parent, bool runOpenEvent) : toolkit::EditDialog(parent)
 {
     Layout();
     CreateControls();
@@ -247,15 +245,7 @@ QString frmGesDetail::fieldText(const QLineEdit *field)
 
 void frmGesDetail::Layout()
 {
-    setObjectName(QStringLiteral("frmGesDetail"));
-    setWindowTitle(QStringLiteral("  Gesuch - Detail"));
-    // Title bar with close and minimise boxes, no maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(1066, 791);
-    setSizeGripEnabled(false);
-    // Modal within the window that opens it (exec() keeps this modality).
-    setWindowModality(Qt::WindowModal);
+    applyFrame(QStringLiteral("frmGesDetail"), QStringLiteral("  Gesuch - Detail"), QSize(1066, 791));
 }
 
 void frmGesDetail::CreateControls()
@@ -278,26 +268,6 @@ void frmGesDetail::_CreateControls3() { mBuilder.create(gesdetail::kControls3); 
 template <class T> T *frmGesDetail::control(const char *name) const
 {
     return toolkit::control<T>(this, name);
-}
-
-// Every close (close box, close(), Escape, reject()) asks Event_CancelClose
-// once; true keeps the window open.
-void frmGesDetail::closeEvent(QCloseEvent *event)
-{
-    if (!mCloseAllowed && Event_CancelClose(false)) {
-        event->ignore();
-        return;
-    }
-    QScopedValueRollback<bool> allowed(mCloseAllowed, true);
-    QDialog::closeEvent(event);
-}
-
-void frmGesDetail::reject()
-{
-    if (!mCloseAllowed && Event_CancelClose(false))
-        return;
-    QScopedValueRollback<bool> allowed(mCloseAllowed, true);
-    QDialog::reject();
 }
 
 QPushButton *frmGesDetail::pbSave() const { return control<QPushButton>("pbSave"); }

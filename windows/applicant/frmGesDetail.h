@@ -37,6 +37,7 @@
 // - Adding entries to an empty QComboBox selects the first one (and raises
 //   Change); setCurrentIndex(-1) afterwards leaves the box without a choice.
 
+#include "windows/common/EditDialog.h"
 #include "windows/common/FieldRules.h"
 #include "windows/common/WindowBuilder.h"
 
@@ -49,7 +50,6 @@
 #include <cstddef>
 
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -62,7 +62,7 @@ class RecordSet;
 }
 class App;
 
-class frmGesDetail : public QDialog {
+class frmGesDetail : public toolkit::EditDialog {
     Q_OBJECT
 public:
     // Builds the controls and runs the open event; gGdGesuchType must hold
@@ -280,7 +280,7 @@ public:
     void Event_Open();
     // Asked before every close; true keeps the window open. Virtual so that
     // tests can answer it.
-    virtual bool Event_CancelClose(bool appQuitting);
+    bool Event_CancelClose(bool appQuitting) override;
     // The one load call, before the window is shown: application id, person
     // id and edit mode ("New", "Update" or "Copy").
     void fctEditGesuch(const QString &gesId, const QString &prsId, const QString &mode);
@@ -301,15 +301,10 @@ signals:
     // the control that raised the event; shows the wiring to tests.
     void handlerCalled(const QString &handler, QWidget *control);
 
-public slots:
-    // Escape: goes through the same question as the close box.
-    void reject() override;
-
 protected:
     // Builds the window without running its open event, for subclasses that
     // look at the window as laid out.
     frmGesDetail(QWidget *parent, bool runOpenEvent);
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Sets the title and, for "I", the Italian captions.
@@ -320,9 +315,6 @@ private:
 
     // The changed flag.
     bool mGdEdit = false;
-    // Set while a close that Event_CancelClose allowed goes on, so that the
-    // steps of one close ask only once.
-    bool mCloseAllowed = false;
 
     // ---- Behaviour helpers (bodies in frmGesDetailHandlers.cpp) ----
 public:

@@ -57,9 +57,10 @@ struct ControlSpec {
 //                program); check box ticked or unticked
 //   TextChange   QLineEdit::textChanged
 //   GotFocus     a focus-in event on a text field
+//   LostFocus    a focus-out event on a text field
 //   Change       QComboBox::currentIndexChanged
 //   TextChanged  QComboBox::editTextChanged
-enum class Event { Action, TextChange, GotFocus, Change, TextChanged };
+enum class Event { Action, TextChange, GotFocus, LostFocus, Change, TextChanged };
 
 // One event of one control bound to a handler of window class W.
 template <class W> struct Binding {

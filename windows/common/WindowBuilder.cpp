@@ -21,10 +21,12 @@ namespace toolkit {
 
 namespace {
 
-// Raises GotFocus: calls back when the watched field receives the focus.
-class FocusInRelay : public QObject {
+// Raises GotFocus or LostFocus: calls back when the watched field receives
+// (FocusIn) or loses (FocusOut) the focus.
+class FocusRelay : public QObject {
 public:
-    FocusInRelay(QWidget *field, std::function<void()> onFocusIn) : QObject(field), mOnFocusIn(std::move(onFocusIn))
+    FocusRelay(QWidget *field, QEvent::Type type, std::function<void()> onFocus)
+        : QObject(field), mType(type), mOnFocus(std::move(onFocus))
     {
         field->installEventFilter(this);
     }
@@ -32,13 +34,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn)
-            mOnFocusIn();
+        if (event->type() == mType)
+            mOnFocus();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> mOnFocusIn;
+    QEvent::Type mType;
+    std::function<void()> mOnFocus;
 };
 
 // A radio button that stays a stop of the Tab key while a sister button has
@@ -207,7 +210,13 @@ void connectEvent(QWidget *control, Event event, std::function<void(QWidget *)> 
         break;
     case Event::GotFocus:
         if (auto *field = qobject_cast<QLineEdit *>(control)) {
-            new FocusInRelay(field, run);
+            new FocusRelay(field, QEvent::FocusIn, run);
+            return;
+        }
+        break;
+    case Event::LostFocus:
+        if (auto *field = qobject_cast<QLineEdit *>(control)) {
+            new FocusRelay(field, QEvent::FocusOut, run);
             return;
         }
         break;

@@ -2,9 +2,8 @@
 
 #include "ModalDialogs.h"
 
-#include "core/App.h"
-#include "platform/Messages.h"
 #include "windows/applicant/frmGesDetail.h"
+#include "windows/family/frmGesFamilie.h"
 
 namespace {
 
@@ -31,22 +30,19 @@ void ProgramEditWindows::editApplicant(QWidget *parent, const QString &gesId, co
     modal::runModal(window);
 }
 
-// The family window is not part of this program yet: say so plainly rather
-// than open nothing silently.
-bool ProgramEditWindows::editFamily(QWidget *, const QString &, const QString &, const QString &)
+bool ProgramEditWindows::editFamily(QWidget *parent, const QString &gesId, const QString &prsId,
+                                    const QString &mode)
 {
-    return newFamily(nullptr, QString());
+    frmGesFamilie window(parent);
+    window.fctEditGesuch(gesId, prsId, mode);
+    modal::runModal(window);
+    return true;
 }
 
-bool ProgramEditWindows::newFamily(QWidget *, const QString &)
+bool ProgramEditWindows::newFamily(QWidget *parent, const QString &gesId)
 {
-    platform::messages().showMessage(familyNotAvailableText(AppInstance()->mLang));
-    return false;
-}
-
-QString familyNotAvailableText(const QString &language)
-{
-    if (language == QLatin1String("I"))
-        return QStringLiteral("Le domande di ricongiungimento familiare (A2, B2) non si possono ancora aprire.");
-    return QStringLiteral("Gesuche für den Familiennachzug (A2, B2) können noch nicht geöffnet werden.");
+    frmGesFamilie window(parent);
+    window.fctNewGesuch(gesId);
+    modal::runModal(window);
+    return true;
 }

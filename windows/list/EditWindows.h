@@ -34,6 +34,3 @@ public:
     bool editFamily(QWidget *parent, const QString &gesId, const QString &prsId, const QString &mode) override;
     bool newFamily(QWidget *parent, const QString &gesId) override;
 };
-
-// The notice shown while family applications cannot be edited yet.
-QString familyNotAvailableText(const QString &language);
