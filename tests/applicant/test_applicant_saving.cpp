@@ -98,6 +98,8 @@ private slots:
     void lockedFileFailsWithoutHoldingIt();
     void fullDiskKeepsTheInputAndTheFile_data();
     void fullDiskKeepsTheInputAndTheFile();
+    void fullDiskKeepsTheDefaultEmployer_data();
+    void fullDiskKeepsTheDefaultEmployer();
 
     void defaultEmployerStoredTwiceOneRow();
     void defaultEmployerFetched();
@@ -675,6 +677,46 @@ void TestApplicantSaving::failedDefaultEmployerStoreIsRolledBack()
     QCOMPARE(session.messages.shown.size(), 2);
     QCOMPARE(w->fld_b_name()->text(), QStringLiteral("New"));
     QCOMPARE(app().mDB->transactionDepth(), 0);
+}
+
+void TestApplicantSaving::fullDiskKeepsTheDefaultEmployer_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    // The journal takes a 512-byte header, then 4 + 4096 + 4 bytes per page:
+    // the row's page during the update, the first page at the commit.
+    QTest::newRow("nothing fits") << qint64(0);
+    QTest::newRow("half the row's page fits") << qint64(2500);
+    QTest::newRow("the row's page fits, not the commit's") << qint64(4616);
+}
+
+void TestApplicantSaving::fullDiskKeepsTheDefaultEmployer()
+{
+    // Storing the employer fields as the default employer when the disk is
+    // full.
+    QFETCH(qint64, freeBytes);
+    testing::FullDiskVfs &disk = testing::FullDiskVfs::instance();
+    disk.setFreeBytes(-1);
+    Session session;
+    QVERIFY(session.db.exec(QStringLiteral("UPDATE a_betrieb SET b_name = 'Old', b_tel = '091 000'")));
+    startOnFullDisk(session.db.path());
+    auto w = session.openNew(QStringLiteral("A1"));
+    w->fld_b_name()->setText(QStringLiteral("New"));
+    disk.clearWrites();
+    disk.setFreeBytes(freeBytes);
+    const bool stored = w->fctUpdateBetrieb();
+    disk.setFreeBytes(-1);
+    QVERIFY2(!stored, qPrintable(testing::FullDiskVfs::describe(disk.writes())));
+    QCOMPARE(session.messages.shown, QStringList{QStringLiteral("Datenbankfehler:database or disk is full")});
+    QCOMPARE(frmGesDetail::fieldText(w->fld_b_name()), QStringLiteral("New"));
+    QVERIFY(!app().mDB->inTransaction());
+    QCOMPARE(app().mDB->transactionDepth(), 0);
+    QCOMPARE(session.query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(session.query(QStringLiteral("SELECT count(*) || b_name || b_tel FROM a_betrieb")), QStringLiteral("1Old091 000"));
+
+    session.messages.shown.clear();
+    QVERIFY(w->fctUpdateBetrieb());
+    QVERIFY(session.messages.shown.isEmpty());
+    QCOMPARE(session.query(QStringLiteral("SELECT count(*) || b_name FROM a_betrieb")), QStringLiteral("1New"));
 }
 
 TALVO_TEST_MAIN(TestApplicantSaving)
