@@ -312,7 +312,9 @@ void TestFullDisk::familySaveRunsOutOfSpace()
 void TestFullDisk::familySaveOnAFullFileSystem_data()
 {
     QTest::addColumn<int>("leftPages"); // of 4096 bytes left free on the disk
-    for (const int pages : {0, 1, 2, 3, 4, 5, 6})
+    // About twelve pages take the journal and the file's growth at the
+    // commit; twenty take the whole save.
+    for (const int pages : {0, 1, 2, 3, 4, 6, 8, 10, 11, 12, 13, 20})
         QTest::addRow("%d pages left", pages) << pages;
 }
 
@@ -337,6 +339,7 @@ void TestFullDisk::familySaveOnAFullFileSystem()
         QVERIFY(disk.fillLeaving(qint64(leftPages) * 4096));
         const SaveResult first = saveFamilyOfEight(*database, false);
         QVERIFY2(leftPages > 0 || !first.ok, "a save fitted on a full disk");
+        QVERIFY2(leftPages < 20 || first.ok, qPrintable(first.errorText));
         if (first.ok) {
             // Enough room for all of it: stored whole.
             expectStored(first, path, false);
