@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kRuns = 50;
 constexpr int kMembers = 8;
+// A large office's file, as in the list window's bench.
+constexpr int kLargeFileApplications = 100000;
 
 const char *const kMemberColumns[] = {
     "prs_nr",      "p_name",     "p_vname",     "p_geb_datum", "p_gebort",  "p_gebland",  "p_konfession",
@@ -100,6 +102,32 @@ public:
         bindText(remove, 1, gesId);
         const bool written = stepOnce(update) && stepOnce(remove);
         return written && insertMembers(gesId, prsIds) && exec("COMMIT");
+    }
+
+    // Fills the file with `applications` applications of two members each,
+    // under positive ids below those of the store's saves to come.
+    bool fill(int applications)
+    {
+        bool written = exec("BEGIN IMMEDIATE TRANSACTION");
+        sqlite3_stmt *application = prepare(QStringLiteral(
+            "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) VALUES (?, 'A2', 'Filler', 'Anna')"));
+        sqlite3_stmt *member = prepare(QStringLiteral(
+            "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES (?, ?, ?, 'Filler', 'Luca')"));
+        for (int id = 1; written && id <= applications; ++id) {
+            sqlite3_reset(application);
+            sqlite3_bind_int(application, 1, id);
+            written = sqlite3_step(application) == SQLITE_DONE;
+            for (int nr = 1; written && nr <= 2; ++nr) {
+                sqlite3_reset(member);
+                sqlite3_bind_int(member, 1, 2 * id + nr - 2);
+                sqlite3_bind_int(member, 2, nr);
+                sqlite3_bind_int(member, 3, id);
+                written = sqlite3_step(member) == SQLITE_DONE;
+            }
+        }
+        sqlite3_finalize(application);
+        sqlite3_finalize(member);
+        return written && exec("COMMIT");
     }
 
     // The number of statements one insert runs.
@@ -196,6 +224,7 @@ class BenchStore : public QObject {
     Q_OBJECT
 private slots:
     void familyOfEight();
+    void familyOfEightOnALargeFile();
 };
 
 void BenchStore::familyOfEight()
@@ -243,6 +272,29 @@ void BenchStore::familyOfEight()
           "update without change %d through the store, %d alone",
           insertStatements, BareWrites::insertStatements(), updateStatements, BareWrites::insertStatements() + 1);
     qInfo("figure: file after %d saves of a family of eight: %lld bytes", 2 + 4 * kRuns, QFileInfo(file.path()).size());
+}
+
+void BenchStore::familyOfEightOnALargeFile()
+{
+    testing::TempDatabase file;
+    QVERIFY(file.isValid());
+    BareWrites bare(file.path());
+    QVERIFY(bare.fill(kLargeFileApplications));
+    QString error;
+    auto database = db::Database::open(file.path(), &error);
+    QVERIFY2(database, qPrintable(error));
+    ApplicationStore store(database.get());
+    bool allStored = true;
+    const auto inserts = benchtiming::compare(
+        kRuns, [] {},
+        [&] { allStored &= store.saveFamilyApplication(QString(), applicationColumns(true), ::familyOfEight()).ok; },
+        [&] { allStored &= bare.insert(); });
+    QVERIFY(allStored);
+    QCOMPARE(testing::queryText(*database, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    const QString what = QStringLiteral("insert on a file of %1 applications and %2 members")
+                             .arg(kLargeFileApplications)
+                             .arg(2 * kLargeFileApplications);
+    report(qPrintable(what), "BEGIN IMMEDIATE, 9 inserts, COMMIT", inserts);
 }
 
 TALVO_TEST_MAIN(BenchStore)

@@ -116,6 +116,7 @@ private slots:
     void lockedFileFailsAndLetsGo();
     void guardRollsBackUnlessCommitted();
     void idDrawComparesTextKeysAsNumbers();
+    void idDrawSeesStrayKeysBesideNumbers();
 };
 
 // ---------------------------------------------------------------- saves
@@ -494,6 +495,25 @@ void TestApplicationStore::idDrawComparesTextKeysAsNumbers()
     QVERIFY2(saved.ok, qPrintable(saved.errorText));
     QCOMPARE(saved.gesId, QStringLiteral("12"));
     QCOMPARE(saved.prsIds, (QStringList{"102", "103"}));
+}
+
+void TestApplicationStore::idDrawSeesStrayKeysBesideNumbers()
+{
+    // A file of ours whose integer keys were written by another program:
+    // a key kept as text because it is not a plain number, and a fraction.
+    testing::TempDatabase file;
+    auto database = openConnection(file);
+    QVERIFY(database->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES (3), (5.5), (4)")));
+    QVERIFY(database->execute(QStringLiteral("INSERT INTO a_personen (prs_id) VALUES (7), ('150x'), (20)")));
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT typeof(prs_id) FROM a_personen WHERE prs_id = '150x'")),
+             QStringLiteral("text"));
+    QString error;
+    QCOMPARE(drawCounterId(*database, IdCounter::Application, &error), qint64(6));
+    QCOMPARE(drawCounterId(*database, IdCounter::Person, &error), qint64(151));
+    QVERIFY(database->execute(QStringLiteral("DELETE FROM a_personen WHERE prs_id = '150x'")));
+    QCOMPARE(drawCounterId(*database, IdCounter::Person, &error), qint64(152)); // the counter went on
+    QVERIFY(database->execute(QStringLiteral("UPDATE a_ini SET num_val = 0 WHERE id = 4")));
+    QCOMPARE(drawCounterId(*database, IdCounter::Person, &error), qint64(21));
 }
 
 TALVO_TEST_MAIN(TestApplicationStore)
