@@ -471,10 +471,12 @@ void startOnFullDisk(const QString &path)
     testing::FullDiskVfs::followStatements(app().mDB->handle());
 }
 
-// A new A1 application typed in by the user.
-std::unique_ptr<frmGesDetail> typeNewApplication(Session &session)
+// The user's input in a new A1 application (update false) or in the stored
+// application 23.
+std::unique_ptr<frmGesDetail> typeApplication(Session &session, bool update)
 {
-    auto w = session.openNew(QStringLiteral("A1"));
+    auto w = update ? session.open(QStringLiteral("A1"), QStringLiteral("23"), QStringLiteral("0"), QStringLiteral("Update"))
+                    : session.openNew(QStringLiteral("A1"));
     w->fld_a_name()->setText(QStringLiteral("Rossi"));
     w->fld_a_vname()->setText(QStringLiteral("Sara"));
     w->fld_a_adresse()->setText(QStringLiteral("via Lucino 5"));
@@ -489,17 +491,25 @@ QStringList typedInput(const frmGesDetail &w)
 
 void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile_data()
 {
+    QTest::addColumn<bool>("update");
     QTest::addColumn<QString>("point");
     QTest::addColumn<double>("fraction"); // of the write at the point that still fits
     for (const char *point : {"journal", "application row", "commit"}) {
-        QTest::addRow("%s, nothing fits", point) << QString::fromLatin1(point) << 0.0;
-        QTest::addRow("%s, half fits", point) << QString::fromLatin1(point) << 0.5;
+        QTest::addRow("insert, %s, nothing fits", point) << false << QString::fromLatin1(point) << 0.0;
+        QTest::addRow("insert, %s, half fits", point) << false << QString::fromLatin1(point) << 0.5;
+    }
+    // An update's first write is the journal of the row's page; its commit
+    // journals the file's first page.
+    for (const char *point : {"journal", "commit"}) {
+        QTest::addRow("update, %s, nothing fits", point) << true << QString::fromLatin1(point) << 0.0;
+        QTest::addRow("update, %s, half fits", point) << true << QString::fromLatin1(point) << 0.5;
     }
 }
 
 void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile()
 {
-    // The disk fills up while Save stores a new application.
+    // The disk fills up while Save stores the application.
+    QFETCH(bool, update);
     QFETCH(QString, point);
     QFETCH(double, fraction);
     using testing::FullDiskVfs;
@@ -524,7 +534,7 @@ void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile()
     QVERIFY(QFile::copy(session.db.path(), dryPath));
     startOnFullDisk(dryPath);
     disk.clearWrites();
-    typeNewApplication(session)->pbSave_Action(nullptr);
+    typeApplication(session, update)->pbSave_Action(nullptr);
     QVERIFY2(session.messages.shown.isEmpty(), qPrintable(session.messages.shown.join(QLatin1Char('\n'))));
     const QVector<FullDiskVfs::Write> dryWrites = disk.writes();
     const int pointWrite = FullDiskVfs::firstWriteAt(dryWrites, point);
@@ -532,7 +542,7 @@ void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile()
                                          + FullDiskVfs::describe(dryWrites)));
 
     startOnFullDisk(session.db.path());
-    auto w = typeNewApplication(session);
+    auto w = typeApplication(session, update);
     app().gGesId = QStringLiteral("before");
     const QStringList input = typedInput(*w);
     disk.clearWrites();
@@ -548,9 +558,9 @@ void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile()
     QCOMPARE(typedInput(*w), input);
     QVERIFY(w->hasUnsavedChanges());
     QVERIFY(!w->mGdRetStatus);
-    QVERIFY(w->mGdGesId.isEmpty());
+    QCOMPARE(w->mGdGesId, update ? QStringLiteral("23") : QString());
     QCOMPARE(app().gGesId, QStringLiteral("before"));
-    QCOMPARE(app().gGesStatus, QStringLiteral("New"));
+    QCOMPARE(app().gGesStatus, update ? QStringLiteral("Update") : QStringLiteral("New"));
     // The file as it was: sound, nothing open, nothing lost, nothing half.
     QVERIFY(!app().mDB->inTransaction());
     QCOMPARE(app().mDB->transactionDepth(), 0);
@@ -562,11 +572,13 @@ void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile()
     session.messages.shown.clear();
     w->pbSave_Action(w->pbSave());
     QVERIFY2(session.messages.shown.isEmpty(), qPrintable(session.messages.shown.join(QLatin1Char('\n'))));
-    QCOMPARE(w->mGdGesId, QStringLiteral("27"));
+    const QString gesId = update ? QStringLiteral("23") : QStringLiteral("27");
+    QCOMPARE(w->mGdGesId, gesId);
     QVERIFY(!w->hasUnsavedChanges());
     QCOMPARE(session.query(QStringLiteral("SELECT a_name || '|' || a_vname || '|' || a_adresse || '|' || a_art "
-                                          "FROM a_gesuch WHERE ges_id = 27")),
+                                          "FROM a_gesuch WHERE ges_id = %1").arg(gesId)),
              QStringLiteral("Rossi|Sara|via Lucino 5|A1"));
+    QCOMPARE(session.count(QStringLiteral("SELECT count(*) FROM a_gesuch")), update ? 6 : 7);
     QCOMPARE(session.query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
