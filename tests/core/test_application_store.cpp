@@ -50,28 +50,11 @@ QVector<FamilyMember> familyOf(int count, const QString &name = QStringLiteral("
 // Everything the file holds that a save may touch, as one text.
 QString contents(db::Database &database)
 {
-    QStringList lines;
-    const char *const queries[] = {
-        "SELECT ges_id, a_art, a_name, a_vname, f_auf_adresse1, f_alle_kinder, b_name FROM a_gesuch ORDER BY ges_id",
-        "SELECT prs_id, prs_nr, ges_id, p_name, p_vname, p_verhaeltnis FROM a_personen ORDER BY prs_id",
-        "SELECT id, num_val FROM a_ini ORDER BY id",
-    };
-    for (const char *sql : queries) {
-        auto statement = database.prepare(QString::fromLatin1(sql));
-        if (!statement)
-            return QStringLiteral("unreadable: ") + database.errorMessage();
-        auto rows = statement->select();
-        if (!rows->isValid())
-            return QStringLiteral("unreadable: ") + database.errorMessage();
-        for (; rows->hasRow(); rows->moveNext()) {
-            QStringList cells;
-            for (const QString &column : rows->columnNames())
-                cells.append(rows->field(column));
-            lines.append(cells.join(QLatin1Char('|')));
-        }
-        lines.append(QStringLiteral("--"));
-    }
-    return lines.join(QLatin1Char('\n'));
+    return testing::rowsText(
+        database,
+        {"SELECT ges_id, a_art, a_name, a_vname, f_auf_adresse1, f_alle_kinder, b_name FROM a_gesuch ORDER BY ges_id",
+         "SELECT prs_id, prs_nr, ges_id, p_name, p_vname, p_verhaeltnis FROM a_personen ORDER BY prs_id",
+         "SELECT id, num_val FROM a_ini ORDER BY id"});
 }
 
 QString counters(db::Database &database)

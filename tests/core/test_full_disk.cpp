@@ -89,21 +89,8 @@ QString contents(const QString &path)
     auto database = openPlain(path);
     if (!database)
         return QStringLiteral("unreadable");
-    QStringList lines;
-    for (const char *table : {"a_gesuch", "a_personen", "a_ini"}) {
-        auto statement = database->prepare(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
-        auto rows = statement ? statement->select() : db::RecordSet::failed(database.get());
-        if (!rows->isValid())
-            return QStringLiteral("unreadable: ") + database->errorMessage();
-        for (; rows->hasRow(); rows->moveNext()) {
-            QStringList cells;
-            for (const QString &column : rows->columnNames())
-                cells.append(rows->field(column));
-            lines.append(cells.join(QLatin1Char('|')));
-        }
-        lines.append(QStringLiteral("--"));
-    }
-    return lines.join(QLatin1Char('\n'));
+    return testing::rowsText(*database, {"SELECT * FROM a_gesuch ORDER BY rowid", "SELECT * FROM a_personen ORDER BY rowid",
+                                         "SELECT * FROM a_ini ORDER BY rowid"});
 }
 
 QString integrity(const QString &path)

@@ -40,6 +40,10 @@ private:
 // "error: " and the message when it fails.
 QString queryText(db::Database &database, const QString &sql, const QVariantList &params = {});
 
+// The rows of each selection as lines of cells joined by '|', each selection
+// ended by a line "--"; "unreadable: " and the message when one fails.
+QString rowsText(db::Database &database, const QList<const char *> &queries);
+
 // The a_gesuch columns of a family application named `name`, as the family
 // window hands them over (a_art "A2" first when it inserts).
 ColumnValues familyRow(const QString &name, bool insert);
