@@ -13,7 +13,6 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -27,7 +26,6 @@
 #endif
 
 using testing::FullDiskVfs;
-
 using testing::familyRow;
 
 namespace {
@@ -35,7 +33,8 @@ namespace {
 const char *const kDiskFull = "database or disk is full";
 
 // A member with every column filled, so that eight of them take more than
-// one page of the file.
+// one page of the file; remarkLength > 0 makes the written-out relationship
+// that long.
 FamilyMember member(const QString &prsId, const QString &name, int nr, int remarkLength = 0)
 {
     const QString tag = name + QLatin1Char('#') + QString::number(nr);
@@ -47,11 +46,12 @@ FamilyMember member(const QString &prsId, const QString &name, int nr, int remar
                                   "p_vname_v", "p_staat", "p_visum", "p_pass_id", "p_einreise",
                                   "p_einreise_dat", "p_verhaeltnis", "p_verhaeltnis_anders", "p_pass_id_dat",
                                   "p_email"};
-    for (const char *column : others)
-        columns.append({QString::fromLatin1(column), tag + QLatin1Char(' ') + QString::fromLatin1(column)
-                                                         + QStringLiteral(" of a member of the family")});
-    if (remarkLength > 0)
-        columns.append({QStringLiteral("p_verhaeltnis_anders"), QString(remarkLength, QLatin1Char('r'))});
+    for (const char *column : others) {
+        const QString name = QString::fromLatin1(column);
+        const bool remark = remarkLength > 0 && name == QLatin1String("p_verhaeltnis_anders");
+        columns.append({name, remark ? QString(remarkLength, QLatin1Char('r'))
+                                     : tag + QLatin1Char(' ') + name + QStringLiteral(" of a member of the family")});
+    }
     return {prsId, columns};
 }
 
@@ -172,7 +172,7 @@ void expectStored(const SaveResult &saved, const QString &path, bool update)
 }
 
 #ifdef Q_OS_LINUX
-// A tmpfs of a few pages mounted on a temporary folder while it lives.
+// A small tmpfs mounted on a temporary folder while it lives.
 class SmallDisk {
 public:
     explicit SmallDisk(int kilobytes)
