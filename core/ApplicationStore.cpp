@@ -100,10 +100,14 @@ qint64 drawCounterId(db::Database &database, IdCounter counter, QString *errorTe
     qint64 newId = qMax<qint64>(counterRow->integerField(QStringLiteral("num_val")) + 1, 1);
     // A counter behind the stored keys (a file from elsewhere) must not hand
     // out an id in use. The keys are compared as numbers: a file may declare
-    // them as text, where "9" sorts after "10".
+    // them as text, where "9" sorts after "10". Numbers sort before all text,
+    // so the highest number is the last one below '' on the key's index, and
+    // only the text keys (none in a file of ours) need a scan.
     QVariant highest;
-    if (!selectOne(database, QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2").arg(key, table), {}, &highest,
-                   &error))
+    const QString highestKey = QStringLiteral(
+        "SELECT max(v) FROM (SELECT CAST(k AS INTEGER) AS v FROM (SELECT %1 AS k FROM %2 WHERE %1 < '' "
+        "ORDER BY %1 DESC LIMIT 1) UNION ALL SELECT max(CAST(%1 AS INTEGER)) FROM %2 WHERE %1 >= '')");
+    if (!selectOne(database, highestKey.arg(key, table), {}, &highest, &error))
         return fail(error);
     if (!highest.isNull())
         newId = qMax(newId, highest.toLongLong() + 1);

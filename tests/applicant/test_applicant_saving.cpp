@@ -5,9 +5,11 @@
 #include "ApplicantBehaviourFixture.h"
 
 #include "core/db/Database.h"
+#include "tests/support/FullDiskVfs.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -94,6 +96,10 @@ private slots:
     void updateOfAMissingRowWritesNothing();
     void lockedFileFailsWithoutHoldingIt_data();
     void lockedFileFailsWithoutHoldingIt();
+    void fullDiskKeepsTheInputAndTheFile_data();
+    void fullDiskKeepsTheInputAndTheFile();
+    void fullDiskKeepsTheDefaultEmployer_data();
+    void fullDiskKeepsTheDefaultEmployer();
 
     void defaultEmployerStoredTwiceOneRow();
     void defaultEmployerFetched();
@@ -454,6 +460,128 @@ void TestApplicantSaving::lockedFileFailsWithoutHoldingIt()
         QCOMPARE(stored, insert ? QStringLiteral("21:anna,22:Sara") : QStringLiteral("21:Sara"));
 }
 
+// Restarts the program on `path` writing through the disk that fills up.
+void startOnFullDisk(const QString &path)
+{
+    {
+        testing::FullDiskVfs::AsDefault scope;
+        testing::startWith(app(), path);
+    }
+    QVERIFY(app().mDB);
+    testing::FullDiskVfs::followStatements(app().mDB->handle());
+}
+
+// The user's input in a new A1 application (update false) or in the stored
+// application 23.
+std::unique_ptr<frmGesDetail> typeApplication(Session &session, bool update)
+{
+    auto w = update ? session.open(QStringLiteral("A1"), QStringLiteral("23"), QStringLiteral("0"), QStringLiteral("Update"))
+                    : session.openNew(QStringLiteral("A1"));
+    w->fld_a_name()->setText(QStringLiteral("Rossi"));
+    w->fld_a_vname()->setText(QStringLiteral("Sara"));
+    w->fld_a_adresse()->setText(QStringLiteral("via Lucino 5"));
+    return w;
+}
+
+QStringList typedInput(const frmGesDetail &w)
+{
+    return {frmGesDetail::fieldText(w.fld_a_name()), frmGesDetail::fieldText(w.fld_a_vname()),
+            frmGesDetail::fieldText(w.fld_a_adresse())};
+}
+
+void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile_data()
+{
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<double>("fraction"); // of the write at the point that still fits
+    for (const char *point : {"journal", "application row", "commit"}) {
+        QTest::addRow("insert, %s, nothing fits", point) << false << QString::fromLatin1(point) << 0.0;
+        QTest::addRow("insert, %s, half fits", point) << false << QString::fromLatin1(point) << 0.5;
+    }
+    // An update's first write is the journal of the row's page; its commit
+    // journals the file's first page.
+    for (const char *point : {"journal", "commit"}) {
+        QTest::addRow("update, %s, nothing fits", point) << true << QString::fromLatin1(point) << 0.0;
+        QTest::addRow("update, %s, half fits", point) << true << QString::fromLatin1(point) << 0.5;
+    }
+}
+
+void TestApplicantSaving::fullDiskKeepsTheInputAndTheFile()
+{
+    // The disk fills up while Save stores the application.
+    QFETCH(bool, update);
+    QFETCH(QString, point);
+    QFETCH(double, fraction);
+    using testing::FullDiskVfs;
+    FullDiskVfs &disk = FullDiskVfs::instance();
+    disk.setFreeBytes(-1);
+    Session session;
+    // Enough stored applications that the new one takes a new page.
+    for (int id = 21; id <= 26; ++id)
+        store(QStringLiteral("a_gesuch"), fullApplication(QString::number(id), id % 2 ? "A1" : "B1"));
+    auto contents = [&] {
+        QStringList rows;
+        for (int id = 21; id <= 26; ++id)
+            rows += storedRow(session, QString::number(id));
+        rows.append(session.query(QStringLiteral("SELECT group_concat(id || ':' || ifnull(num_val, ''), ',') FROM a_ini")));
+        rows.append(session.query(QStringLiteral("SELECT count(*) FROM a_gesuch")));
+        return rows;
+    };
+    const QStringList before = contents();
+
+    // Where the writes of this Save go: the same Save on a copy of the file.
+    const QString dryPath = session.db.folder() + QStringLiteral("/dry.sqlite");
+    QVERIFY(QFile::copy(session.db.path(), dryPath));
+    startOnFullDisk(dryPath);
+    disk.clearWrites();
+    typeApplication(session, update)->pbSave_Action(nullptr);
+    QVERIFY2(session.messages.shown.isEmpty(), qPrintable(session.messages.shown.join(QLatin1Char('\n'))));
+    const QVector<FullDiskVfs::Write> dryWrites = disk.writes();
+    const int pointWrite = FullDiskVfs::firstWriteAt(dryWrites, point);
+    QVERIFY2(pointWrite >= 0, qPrintable(QStringLiteral("no growing write at the %1:\n").arg(point)
+                                         + FullDiskVfs::describe(dryWrites)));
+
+    startOnFullDisk(session.db.path());
+    auto w = typeApplication(session, update);
+    app().gGesId = QStringLiteral("before");
+    const QStringList input = typedInput(*w);
+    disk.clearWrites();
+    disk.setFreeBytes(FullDiskVfs::freeBytesBefore(dryWrites, pointWrite, fraction));
+    w->pbSave_Action(w->pbSave());
+    disk.setFreeBytes(-1);
+    const FullDiskVfs::Write *refused = FullDiskVfs::firstRefused(disk.writes());
+    QVERIFY2(refused, qPrintable(FullDiskVfs::describe(disk.writes())));
+    QCOMPARE(refused->statement, dryWrites[pointWrite].statement);
+
+    // A clear message, and the window as the user left it.
+    QCOMPARE(session.messages.shown, QStringList{QStringLiteral("Datenbankfehler:database or disk is full")});
+    QCOMPARE(typedInput(*w), input);
+    QVERIFY(w->hasUnsavedChanges());
+    QVERIFY(!w->mGdRetStatus);
+    QCOMPARE(w->mGdGesId, update ? QStringLiteral("23") : QString());
+    QCOMPARE(app().gGesId, QStringLiteral("before"));
+    QCOMPARE(app().gGesStatus, update ? QStringLiteral("Update") : QStringLiteral("New"));
+    // The file as it was: sound, nothing open, nothing lost, nothing half.
+    QVERIFY(!app().mDB->inTransaction());
+    QCOMPARE(app().mDB->transactionDepth(), 0);
+    QVERIFY(!QFile::exists(session.db.path() + QStringLiteral("-journal")));
+    QCOMPARE(session.query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(contents(), before);
+
+    // Space is back: the next Save stores what the user typed.
+    session.messages.shown.clear();
+    w->pbSave_Action(w->pbSave());
+    QVERIFY2(session.messages.shown.isEmpty(), qPrintable(session.messages.shown.join(QLatin1Char('\n'))));
+    const QString gesId = update ? QStringLiteral("23") : QStringLiteral("27");
+    QCOMPARE(w->mGdGesId, gesId);
+    QVERIFY(!w->hasUnsavedChanges());
+    QCOMPARE(session.query(QStringLiteral("SELECT a_name || '|' || a_vname || '|' || a_adresse || '|' || a_art "
+                                          "FROM a_gesuch WHERE ges_id = %1").arg(gesId)),
+             QStringLiteral("Rossi|Sara|via Lucino 5|A1"));
+    QCOMPARE(session.count(QStringLiteral("SELECT count(*) FROM a_gesuch")), update ? 6 : 7);
+    QCOMPARE(session.query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
 // ---------------------------------------------------------------- default employer
 
 void TestApplicantSaving::defaultEmployerStoredTwiceOneRow()
@@ -561,6 +689,46 @@ void TestApplicantSaving::failedDefaultEmployerStoreIsRolledBack()
     QCOMPARE(session.messages.shown.size(), 2);
     QCOMPARE(w->fld_b_name()->text(), QStringLiteral("New"));
     QCOMPARE(app().mDB->transactionDepth(), 0);
+}
+
+void TestApplicantSaving::fullDiskKeepsTheDefaultEmployer_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    // The journal takes a 512-byte header, then 4 + 4096 + 4 bytes per page:
+    // the row's page during the update, the first page at the commit.
+    QTest::newRow("nothing fits") << qint64(0);
+    QTest::newRow("half the row's page fits") << qint64(2500);
+    QTest::newRow("the row's page fits, not the commit's") << qint64(4616);
+}
+
+void TestApplicantSaving::fullDiskKeepsTheDefaultEmployer()
+{
+    // Storing the employer fields as the default employer when the disk is
+    // full.
+    QFETCH(qint64, freeBytes);
+    testing::FullDiskVfs &disk = testing::FullDiskVfs::instance();
+    disk.setFreeBytes(-1);
+    Session session;
+    QVERIFY(session.db.exec(QStringLiteral("UPDATE a_betrieb SET b_name = 'Old', b_tel = '091 000'")));
+    startOnFullDisk(session.db.path());
+    auto w = session.openNew(QStringLiteral("A1"));
+    w->fld_b_name()->setText(QStringLiteral("New"));
+    disk.clearWrites();
+    disk.setFreeBytes(freeBytes);
+    const bool stored = w->fctUpdateBetrieb();
+    disk.setFreeBytes(-1);
+    QVERIFY2(!stored, qPrintable(testing::FullDiskVfs::describe(disk.writes())));
+    QCOMPARE(session.messages.shown, QStringList{QStringLiteral("Datenbankfehler:database or disk is full")});
+    QCOMPARE(frmGesDetail::fieldText(w->fld_b_name()), QStringLiteral("New"));
+    QVERIFY(!app().mDB->inTransaction());
+    QCOMPARE(app().mDB->transactionDepth(), 0);
+    QCOMPARE(session.query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(session.query(QStringLiteral("SELECT count(*) || b_name || b_tel FROM a_betrieb")), QStringLiteral("1Old091 000"));
+
+    session.messages.shown.clear();
+    QVERIFY(w->fctUpdateBetrieb());
+    QVERIFY(session.messages.shown.isEmpty());
+    QCOMPARE(session.query(QStringLiteral("SELECT count(*) || b_name FROM a_betrieb")), QStringLiteral("1New"));
 }
 
 TALVO_TEST_MAIN(TestApplicantSaving)

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using testing::familyRow;
+
 namespace {
 
 std::unique_ptr<db::Database> openConnection(const testing::TempDatabase &file)
@@ -45,43 +47,14 @@ QVector<FamilyMember> familyOf(int count, const QString &name = QStringLiteral("
     return members;
 }
 
-ColumnValues familyRow(const QString &name, bool insert)
-{
-    ColumnValues columns;
-    if (insert)
-        columns.append({QStringLiteral("a_art"), QStringLiteral("A2")});
-    columns += ColumnValues{{QStringLiteral("a_name"), name},
-                            {QStringLiteral("a_vname"), QStringLiteral("Anna")},
-                            {QStringLiteral("f_auf_adresse1"), QStringLiteral("via Roma 3")},
-                            {QStringLiteral("f_alle_kinder"), QStringLiteral("X")}};
-    return columns;
-}
-
 // Everything the file holds that a save may touch, as one text.
 QString contents(db::Database &database)
 {
-    QStringList lines;
-    const char *const queries[] = {
-        "SELECT ges_id, a_art, a_name, a_vname, f_auf_adresse1, f_alle_kinder, b_name FROM a_gesuch ORDER BY ges_id",
-        "SELECT prs_id, prs_nr, ges_id, p_name, p_vname, p_verhaeltnis FROM a_personen ORDER BY prs_id",
-        "SELECT id, num_val FROM a_ini ORDER BY id",
-    };
-    for (const char *sql : queries) {
-        auto statement = database.prepare(QString::fromLatin1(sql));
-        if (!statement)
-            return QStringLiteral("unreadable: ") + database.errorMessage();
-        auto rows = statement->select();
-        if (!rows->isValid())
-            return QStringLiteral("unreadable: ") + database.errorMessage();
-        for (; rows->hasRow(); rows->moveNext()) {
-            QStringList cells;
-            for (const QString &column : rows->columnNames())
-                cells.append(rows->field(column));
-            lines.append(cells.join(QLatin1Char('|')));
-        }
-        lines.append(QStringLiteral("--"));
-    }
-    return lines.join(QLatin1Char('\n'));
+    return testing::rowsText(
+        database,
+        {"SELECT ges_id, a_art, a_name, a_vname, f_auf_adresse1, f_alle_kinder, b_name FROM a_gesuch ORDER BY ges_id",
+         "SELECT prs_id, prs_nr, ges_id, p_name, p_vname, p_verhaeltnis FROM a_personen ORDER BY prs_id",
+         "SELECT id, num_val FROM a_ini ORDER BY id"});
 }
 
 QString counters(db::Database &database)
@@ -126,6 +99,7 @@ private slots:
     void lockedFileFailsAndLetsGo();
     void guardRollsBackUnlessCommitted();
     void idDrawComparesTextKeysAsNumbers();
+    void idDrawSeesStrayKeysBesideNumbers();
 };
 
 // ---------------------------------------------------------------- saves
@@ -504,6 +478,25 @@ void TestApplicationStore::idDrawComparesTextKeysAsNumbers()
     QVERIFY2(saved.ok, qPrintable(saved.errorText));
     QCOMPARE(saved.gesId, QStringLiteral("12"));
     QCOMPARE(saved.prsIds, (QStringList{"102", "103"}));
+}
+
+void TestApplicationStore::idDrawSeesStrayKeysBesideNumbers()
+{
+    // A file of ours whose integer keys were written by another program:
+    // a key kept as text because it is not a plain number, and a fraction.
+    testing::TempDatabase file;
+    auto database = openConnection(file);
+    QVERIFY(database->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES (3), (5.5), (4)")));
+    QVERIFY(database->execute(QStringLiteral("INSERT INTO a_personen (prs_id) VALUES (7), ('150x'), (20)")));
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT typeof(prs_id) FROM a_personen WHERE prs_id = '150x'")),
+             QStringLiteral("text"));
+    QString error;
+    QCOMPARE(drawCounterId(*database, IdCounter::Application, &error), qint64(6));
+    QCOMPARE(drawCounterId(*database, IdCounter::Person, &error), qint64(151));
+    QVERIFY(database->execute(QStringLiteral("DELETE FROM a_personen WHERE prs_id = '150x'")));
+    QCOMPARE(drawCounterId(*database, IdCounter::Person, &error), qint64(152)); // the counter went on
+    QVERIFY(database->execute(QStringLiteral("UPDATE a_ini SET num_val = 0 WHERE id = 4")));
+    QCOMPARE(drawCounterId(*database, IdCounter::Person, &error), qint64(21));
 }
 
 TALVO_TEST_MAIN(TestApplicationStore)

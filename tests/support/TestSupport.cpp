@@ -71,6 +71,39 @@ QString TempDatabase::queryText(const QString &sql) const
     return result;
 }
 
+QString rowsText(db::Database &database, const QList<const char *> &queries)
+{
+    QStringList lines;
+    for (const char *sql : queries) {
+        auto statement = database.prepare(QString::fromLatin1(sql));
+        if (!statement)
+            return QStringLiteral("unreadable: ") + database.errorMessage();
+        auto rows = statement->select();
+        if (!rows->isValid())
+            return QStringLiteral("unreadable: ") + database.errorMessage();
+        for (; rows->hasRow(); rows->moveNext()) {
+            QStringList cells;
+            for (const QString &column : rows->columnNames())
+                cells.append(rows->field(column));
+            lines.append(cells.join(QLatin1Char('|')));
+        }
+        lines.append(QStringLiteral("--"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+ColumnValues familyRow(const QString &name, bool insert)
+{
+    ColumnValues columns;
+    if (insert)
+        columns.append({QStringLiteral("a_art"), QStringLiteral("A2")});
+    columns += ColumnValues{{QStringLiteral("a_name"), name},
+                            {QStringLiteral("a_vname"), QStringLiteral("Anna")},
+                            {QStringLiteral("f_auf_adresse1"), QStringLiteral("via Roma 3")},
+                            {QStringLiteral("f_alle_kinder"), QStringLiteral("X")}};
+    return columns;
+}
+
 void startWith(App &app, const QString &databasePath)
 {
     app.mDB.reset();

@@ -40,6 +40,14 @@ private:
 // "error: " and the message when it fails.
 QString queryText(db::Database &database, const QString &sql, const QVariantList &params = {});
 
+// The rows of each selection as lines of cells joined by '|', each selection
+// ended by a line "--"; "unreadable: " and the message when one fails.
+QString rowsText(db::Database &database, const QList<const char *> &queries);
+
+// The a_gesuch columns of a family application named `name`, as the family
+// window hands them over (a_art "A2" first when it inserts).
+ColumnValues familyRow(const QString &name, bool insert);
+
 // Opens the file as the program does at start-up (version check included),
 // with the answers of `messages` for any message shown. Drops any connection
 // the application object had before.
