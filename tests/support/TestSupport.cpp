@@ -71,6 +71,36 @@ QString TempDatabase::queryText(const QString &sql) const
     return result;
 }
 
+QStringList TempDatabase::rows(const QString &sql) const
+{
+    sqlite3 *handle = nullptr;
+    QStringList lines;
+    if (sqlite3_open_v2(QFile::encodeName(mPath).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        lines << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_close_v2(handle);
+        return lines;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+        lines << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(handle));
+    } else {
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            QStringList cells;
+            for (int column = 0; column < sqlite3_column_count(stmt); ++column) {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+                cells << (text ? QString::fromUtf8(text) : QStringLiteral("NULL"));
+            }
+            lines << cells.join(QLatin1Char('|'));
+        }
+        if (rc != SQLITE_DONE)
+            lines << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(handle);
+    return lines;
+}
+
 QString rowsText(db::Database &database, const QList<const char *> &queries)
 {
     QStringList lines;

@@ -29,6 +29,9 @@ public:
     // Runs SQL on the file through a connection of its own.
     bool exec(const QString &sql) const;
     QString queryText(const QString &sql) const; // first column of the first row
+    // Every row of a selection as its cells joined by '|' (NULL as "NULL");
+    // one line "error: " and the message when it fails.
+    QStringList rows(const QString &sql) const;
 
 private:
     QTemporaryDir mDir;
