@@ -6,6 +6,10 @@ std::vector<const FamilyFormLayout *> allFamilyLayouts()
 {
     return {
         &formA2German(),
+        &formA2Italian(),
+        &formB2Italian(),
+        &formA2ItalianPrevious(),
+        &formB2ItalianPrevious(),
     };
 }
 

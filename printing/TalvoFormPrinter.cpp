@@ -33,10 +33,10 @@ const FormEntry kFormEntries[] = {
     {PrintForm::I_B1_old, formB1ItalianPrevious, nullptr},
     {PrintForm::D_A2, nullptr, formA2German},
     {PrintForm::D_B2, nullptr, nullptr},
-    {PrintForm::I_A2, nullptr, nullptr},
-    {PrintForm::I_B2, nullptr, nullptr},
-    {PrintForm::I_A2_old, nullptr, nullptr},
-    {PrintForm::I_B2_old, nullptr, nullptr},
+    {PrintForm::I_A2, nullptr, formA2Italian},
+    {PrintForm::I_B2, nullptr, formB2Italian},
+    {PrintForm::I_A2_old, nullptr, formA2ItalianPrevious},
+    {PrintForm::I_B2_old, nullptr, formB2ItalianPrevious},
 };
 
 } // namespace

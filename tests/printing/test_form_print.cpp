@@ -772,13 +772,12 @@ private slots:
         DrawLog log;
         testing::ScriptedPrinterDialog dialog;
         dialog.answerRecording(log);
-        for (PrintForm form : {PrintForm::D_B2, PrintForm::I_A2, PrintForm::I_B2,
-                               PrintForm::I_A2_old, PrintForm::I_B2_old})
+        for (PrintForm form : {PrintForm::D_B2})
             printThroughApp(form, id);
         QCOMPARE(dialog.shown, 0);
         QVERIFY(log.calls.isEmpty());
         // Each says that it printed nothing.
-        QCOMPARE(mMessages.shown.size(), 5);
+        QCOMPARE(mMessages.shown.size(), 1);
         QCOMPARE(mMessages.shown.first(), printing::familyPrintNotAvailableText(AppInstance()->mLang));
     }
 
@@ -794,7 +793,7 @@ private slots:
         }
         AppInstance()->fctPrint_I_A1(QStringLiteral("424242"));
         printRecorded(PrintForm::I_B1_old, id);
-        printThroughApp(PrintForm::I_A2, id);
+        printRecorded(PrintForm::I_A2, id);
         QCOMPARE(Report1::instancesBuilt(), built + 4);
         QCOMPARE(Report1::instancesAlive(), 0);
     }
