@@ -38,4 +38,30 @@ QString labelText(const PageLabels &labels, const BlockLabel &label, int memberC
            + QLatin1Char(':');
 }
 
+namespace {
+
+void addBlocks(PageLayout &page, const std::vector<PersonBlock> &blocks)
+{
+    for (const PersonBlock &block : blocks) {
+        for (const BlockSection &section : block.sections)
+            page.sections.push_back(section.section);
+    }
+}
+
+} // namespace
+
+std::vector<PageLayout> pagesOf(const FamilyFormLayout &layout)
+{
+    PageLayout first{layout.name, layout.edition, layout.first.picture, layout.first.header};
+    addBlocks(first, layout.first.blocks);
+
+    const PageLabels &labels = layout.continuation.labels;
+    Section labelSection{labels.offset, {}};
+    for (const BlockLabel &label : labels.labels)
+        labelSection.items.push_back(ValueItem{labels.prefix, label.at, std::nullopt});
+    PageLayout continuation{layout.name, layout.edition, layout.continuation.picture, {labelSection}};
+    addBlocks(continuation, layout.continuation.blocks);
+    return {first, continuation};
+}
+
 } // namespace printing

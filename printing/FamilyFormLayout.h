@@ -91,6 +91,11 @@ int pagesForMembers(const FamilyFormLayout &layout, int members);
 // The text of a label on the page that the member of this counter starts.
 QString labelText(const PageLabels &labels, const BlockLabel &label, int memberCounter);
 
+// The layout's two pages as one-page layouts, each with every section drawn
+// on it (the labels as values named by their prefix): what the stand-in
+// pictures mark.
+std::vector<PageLayout> pagesOf(const FamilyFormLayout &layout);
+
 // Helpers that keep the family tables close to the form's own lists.
 inline BlockSection member(Point offset, std::vector<FormItem> items)
 {

@@ -15,7 +15,7 @@ const char *const kMembersStatement =
 
 namespace {
 
-FieldReader fieldsOf(const MemberRow &row)
+FieldReader fieldsOfMember(const MemberRow &row)
 {
     return [&row](const QString &column) { return row.value(column); };
 }
@@ -86,14 +86,14 @@ void printFamilyForm(const FamilyFormLayout &layout, const QString &gesId)
         laterPages.push_back(layout.continuation.picture);
     if (!job.startFirstPage(layout.first.picture, laterPages))
         return;
-    const FieldReader applicationFields = printing::fieldsOf(*application);
+    const FieldReader applicationFields = fieldsOf(*application);
     job.drawSections(layout.first.header, applicationFields);
 
     for (int counter = 1; counter <= int(members->size()); ++counter) {
         const MemberPlace place = placeOfMember(layout, counter);
         if (place.startsPage && !startContinuationPage(job, layout.continuation, counter))
             return;
-        drawBlock(job, *place.block, fieldsOf((*members)[counter - 1]), applicationFields);
+        drawBlock(job, *place.block, fieldsOfMember((*members)[counter - 1]), applicationFields);
     }
     job.finish();
 }

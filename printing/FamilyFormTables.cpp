@@ -6,6 +6,7 @@ std::vector<const FamilyFormLayout *> allFamilyLayouts()
 {
     return {
         &formA2German(),
+        &formB2German(),
         &formA2Italian(),
         &formB2Italian(),
         &formA2ItalianPrevious(),

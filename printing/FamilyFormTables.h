@@ -7,6 +7,7 @@
 namespace printing {
 
 const FamilyFormLayout &formA2German();
+const FamilyFormLayout &formB2German();
 const FamilyFormLayout &formA2Italian();
 const FamilyFormLayout &formB2Italian();
 const FamilyFormLayout &formA2ItalianPrevious();

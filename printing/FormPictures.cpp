@@ -2,7 +2,9 @@
 
 #include "platform/ProgramFolder.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 
 #include <array>
@@ -32,13 +34,39 @@ QImage compact(QImage picture)
     return picture;
 }
 
+// A JPEG ends in the end-of-image marker after its last scan. The decoder
+// reads a file cut short as far as it goes, fills the rest of the picture
+// with grey and reports no error, so the marker is looked for here. Within
+// a scan a 0xFF byte is always followed by 0x00 or a restart code, so
+// neither marker can stand there by chance.
+bool jpegIsWhole(const QByteArray &bytes)
+{
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    return lastScan >= 0 && bytes.indexOf(QByteArray("\xFF\xD9", 2), lastScan + 2) >= 0;
+}
+
+// The picture of the file, or null when it is missing, cannot be decoded
+// or did not decode whole.
+QImage readWholePicture(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (reader.format() == "jpeg" && !jpegIsWhole(bytes))
+        return QImage();
+    return reader.read();
+}
+
 QImage keptPicture(FormPicture id)
 {
     QImage &kept = gKept[static_cast<int>(id)];
     if (kept.isNull()) {
         ++gReads;
-        QImageReader reader(formPicturePath(id));
-        kept = compact(reader.read());
+        kept = compact(readWholePicture(formPicturePath(id)));
     }
     return kept;
 }

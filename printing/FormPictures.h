@@ -3,6 +3,8 @@
 // The form pictures, one getter each. A getter reads its file on the first
 // call that finds it and keeps the picture for the rest of the run; a call
 // that finds no readable file keeps nothing, so the next one tries again.
+// A file that does not decode whole (a JPEG cut short, which the decoder
+// would fill with grey) counts as unreadable.
 // The pictures are looked for in the forms folder (the build setting
 // TALVO_FORMS_FOLDER, taken from the program's folder when relative).
 

@@ -1,10 +1,20 @@
 #include "FormTables.h"
 
+#include "FamilyFormTables.h"
+
 namespace printing {
 
 std::vector<const PageLayout *> allPageLayouts()
 {
-    return {
+    static const std::vector<PageLayout> familyPages = [] {
+        std::vector<PageLayout> pages;
+        for (const FamilyFormLayout *family : allFamilyLayouts()) {
+            for (PageLayout &page : pagesOf(*family))
+                pages.push_back(std::move(page));
+        }
+        return pages;
+    }();
+    std::vector<const PageLayout *> layouts{
         &formA1German(),
         &formA1Italian(),
         &formB1German(),
@@ -12,6 +22,9 @@ std::vector<const PageLayout *> allPageLayouts()
         &formA1ItalianPrevious(),
         &formB1ItalianPrevious(),
     };
+    for (const PageLayout &page : familyPages)
+        layouts.push_back(&page);
+    return layouts;
 }
 
 } // namespace printing

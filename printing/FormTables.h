@@ -14,8 +14,9 @@ const PageLayout &formB1Italian();
 const PageLayout &formA1ItalianPrevious();
 const PageLayout &formB1ItalianPrevious();
 
-// Every page layout the program prints; the stand-in pictures carry a mark
-// for each of their items.
+// Every page layout the program prints, the pages of the family forms
+// (FamilyFormTables.h) included; the stand-in pictures carry a mark for each
+// of their items.
 std::vector<const PageLayout *> allPageLayouts();
 
 } // namespace printing

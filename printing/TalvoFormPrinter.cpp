@@ -32,7 +32,7 @@ const FormEntry kFormEntries[] = {
     {PrintForm::I_A1_old, formA1ItalianPrevious, nullptr},
     {PrintForm::I_B1_old, formB1ItalianPrevious, nullptr},
     {PrintForm::D_A2, nullptr, formA2German},
-    {PrintForm::D_B2, nullptr, nullptr},
+    {PrintForm::D_B2, nullptr, formB2German},
     {PrintForm::I_A2, nullptr, formA2Italian},
     {PrintForm::I_B2, nullptr, formB2Italian},
     {PrintForm::I_A2_old, nullptr, formA2ItalianPrevious},

@@ -266,6 +266,8 @@ QString fingerprint(FormPicture id)
                 if (const auto *value = std::get_if<ValueItem>(&item)) {
                     description += QByteArray(" V") + value->column + ' ' + QByteArray::number(value->at.x) + ','
                                    + QByteArray::number(value->at.y);
+                    if (value->onlyWhen)
+                        description += QByteArray(" if ") + value->onlyWhen->column + '=' + value->onlyWhen->code;
                     continue;
                 }
                 const auto &group = std::get<MarkGroup>(item);

@@ -43,6 +43,7 @@ QString fileName(FormPicture id)
 
 Q_DECLARE_METATYPE(PrintForm)
 Q_DECLARE_METATYPE(printing::FormPicture)
+Q_DECLARE_METATYPE(QList<printing::FormPicture>)
 
 class FormPicturesTest : public QObject {
     Q_OBJECT
@@ -70,6 +71,9 @@ private slots:
         testing::startWith(*AppInstance(), mDb.path());
         printing::registerFormPrinter(*AppInstance());
         QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_name) VALUES (7, 'Rossi')")));
+        // Three members: a family print needs its continuation page.
+        for (int nr = 1; nr <= 3; ++nr)
+            QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES (%1, %1, 7, 'Rossi')").arg(nr)));
         mApplicationId = QStringLiteral("7");
     }
 
@@ -180,6 +184,49 @@ private slots:
         QCOMPARE(mMessages.shown.size(), 1);
         QVERIFY(mMessages.shown.first().contains(QStringLiteral("A1-D-400.jpg")));
         QVERIFY(pic_A1_D_400().isNull());
+    }
+
+    // A file cut short decodes in part, without an error from the decoder:
+    // it counts as missing, stops the job before it begins, and a whole file
+    // put in its place is read by the next print.
+    void truncatedPictureCountsAsMissing_data()
+    {
+        QTest::addColumn<PrintForm>("form");
+        QTest::addColumn<QList<FormPicture>>("pictures");
+        QTest::addColumn<FormPicture>("truncated");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one-page form") << PrintForm::I_B1 << QList<FormPicture>{FormPicture::B1_I} << FormPicture::B1_I << 1;
+        QTest::newRow("family first page") << PrintForm::D_B2 << QList<FormPicture>{FormPicture::B2_1_D, FormPicture::B2_X_D}
+                                           << FormPicture::B2_1_D << 2;
+        QTest::newRow("family continuation page")
+            << PrintForm::D_A2 << QList<FormPicture>{FormPicture::A2_1_D, FormPicture::A2_X_D} << FormPicture::A2_X_D << 2;
+    }
+    void truncatedPictureCountsAsMissing()
+    {
+        QFETCH(PrintForm, form);
+        QFETCH(QList<FormPicture>, pictures);
+        QFETCH(FormPicture, truncated);
+        QFETCH(int, pages);
+        for (FormPicture id : pictures)
+            QVERIFY(testing::writeTestPicture(formsPath(), id));
+        QFile file(QDir(formsPath()).filePath(fileName(truncated)));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray whole = file.readAll();
+        QVERIFY(file.resize(whole.size() / 2));
+        file.close();
+
+        const DrawLog cut = print(form);
+        QVERIFY(cut.calls.isEmpty());
+        QCOMPARE(mMessages.shown.size(), 1);
+        QVERIFY(mMessages.shown.first().contains(QStringLiteral("\"%1\"").arg(fileName(truncated))));
+
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(whole), whole.size());
+        file.close();
+        const DrawLog restored = print(form);
+        QCOMPARE(restored.pages(), pages);
+        QVERIFY(restored.has(DrawCall::Finish));
+        QCOMPARE(mMessages.shown.size(), 1);
     }
 
     void keptPictureOutlivesItsFile()

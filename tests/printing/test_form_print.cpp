@@ -15,6 +15,9 @@
 using printing::FormPicture;
 using testing::DrawCall;
 using testing::DrawLog;
+using testing::describe;
+using testing::printThroughApp;
+using testing::quoted;
 
 namespace {
 
@@ -465,38 +468,6 @@ const QList<FormCase> kForms{
     {PrintForm::I_B1_old, "B1 Italian previous", &kI_B1_oldValues, &kI_B1_oldMarks, FormPicture::B1_I, {0, 10}, 4.2},
 };
 
-void printThroughApp(PrintForm form, const QString &gesId)
-{
-    App *app = AppInstance();
-    switch (form) {
-    case PrintForm::D_A1: app->fctPrint_D_A1(gesId); break;
-    case PrintForm::I_A1: app->fctPrint_I_A1(gesId); break;
-    case PrintForm::D_B1: app->fctPrint_D_B1(gesId); break;
-    case PrintForm::I_B1: app->fctPrint_I_B1(gesId); break;
-    case PrintForm::I_A1_old: app->fctPrint_I_A1_old(gesId); break;
-    case PrintForm::I_B1_old: app->fctPrint_I_B1_old(gesId); break;
-    case PrintForm::D_A2: app->fctPrint_D_A2(gesId); break;
-    case PrintForm::D_B2: app->fctPrint_D_B2(gesId); break;
-    case PrintForm::I_A2: app->fctPrint_I_A2(gesId); break;
-    case PrintForm::I_B2: app->fctPrint_I_B2(gesId); break;
-    case PrintForm::I_A2_old: app->fctPrint_I_A2_old(gesId); break;
-    case PrintForm::I_B2_old: app->fctPrint_I_B2_old(gesId); break;
-    }
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
-QString describe(const QList<DrawCall> &texts)
-{
-    QStringList parts;
-    for (const DrawCall &call : texts)
-        parts << QStringLiteral("%1@(%2,%3)p%4").arg(call.text).arg(call.x).arg(call.y).arg(call.page);
-    return parts.join(QLatin1Char(' '));
-}
-
 QList<DrawCall> marksAt(const QList<QPoint> &marks)
 {
     QList<DrawCall> calls;
@@ -506,6 +477,8 @@ QList<DrawCall> marksAt(const QList<QPoint> &marks)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PrintForm)
 
 class FormPrintTest : public QObject {
     Q_OBJECT
@@ -705,12 +678,23 @@ private slots:
         QCOMPARE(mDb.queryText(QStringLiteral("SELECT count(*) FROM a_gesuch WHERE a_name = 'Rossi'")), QStringLiteral("1"));
     }
 
+    void unknownIdStopsBeforeTheDialog_data()
+    {
+        QTest::addColumn<PrintForm>("form");
+        QTest::newRow("one-page form") << PrintForm::I_B1;
+        QTest::newRow("family form") << PrintForm::D_B2;
+        QTest::newRow("family form, Italian") << PrintForm::I_A2;
+        QTest::newRow("family form, Italian B2") << PrintForm::I_B2;
+        QTest::newRow("family form, previous Italian A2") << PrintForm::I_A2_old;
+        QTest::newRow("family form, previous Italian B2") << PrintForm::I_B2_old;
+    }
     void unknownIdStopsBeforeTheDialog()
     {
+        QFETCH(PrintForm, form);
         DrawLog log;
         testing::ScriptedPrinterDialog dialog;
         dialog.answerRecording(log);
-        AppInstance()->fctPrint_I_B1(QStringLiteral("424242"));
+        printThroughApp(form, QStringLiteral("424242"));
         QCOMPARE(dialog.shown, 0);
         QVERIFY(log.calls.isEmpty());
         QCOMPARE(mMessages.shown.size(), 1);
@@ -764,21 +748,6 @@ private slots:
         QCOMPARE(mMessages.shown.size(), 2);
         QVERIFY(mMessages.shown[0].startsWith(QStringLiteral("Der Antrag")));
         QVERIFY(mMessages.shown[1].startsWith(QStringLiteral("La domanda")));
-    }
-
-    void familyFormsSayTheyPrintNothingYet()
-    {
-        const QString id = storeApplication({{"a_name", "Rossi"}, {"a_art", "A2"}});
-        DrawLog log;
-        testing::ScriptedPrinterDialog dialog;
-        dialog.answerRecording(log);
-        for (PrintForm form : {PrintForm::D_B2})
-            printThroughApp(form, id);
-        QCOMPARE(dialog.shown, 0);
-        QVERIFY(log.calls.isEmpty());
-        // Each says that it printed nothing.
-        QCOMPARE(mMessages.shown.size(), 1);
-        QCOMPARE(mMessages.shown.first(), printing::familyPrintNotAvailableText(AppInstance()->mLang));
     }
 
     // Each print builds one report layout and lets it go, whichever way it ends.

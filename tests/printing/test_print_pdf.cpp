@@ -141,7 +141,8 @@ private slots:
         for (int y = kSquarePixels.top(); y <= kSquarePixels.bottom(); ++y)
             std::fill_n(picture.scanLine(y) + kSquarePixels.left(), kSquarePixels.width(), uchar(0));
         QVERIFY(QImageWriter(QDir(mDir.path()).filePath(QStringLiteral("B1-I-400.jpg")), "jpeg").write(picture));
-        for (FormPicture id : {FormPicture::A2_1_I, FormPicture::A2_X_I, FormPicture::B2_1_I, FormPicture::B2_X_I})
+        for (FormPicture id : {FormPicture::A2_1_D, FormPicture::A2_X_D, FormPicture::A2_1_I, FormPicture::A2_X_I,
+                               FormPicture::B2_1_I, FormPicture::B2_X_I})
             QVERIFY(testing::writeTestPicture(mDir.path(), id));
         printing::setFormsFolderOverride(mDir.path());
         printing::forgetFormPictures();
@@ -192,61 +193,68 @@ private slots:
 
     // Eight members of a family form: three A4 pages, the eighth member's
     // surname in the last block of the third page.
-    void familyFormToPdf_data()
+    void familyPrintHasThreePages_data()
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<QPointF>("lastName");
+        QTest::newRow("A2 German") << int(PrintForm::D_A2) << QPointF(125, 537);
         QTest::newRow("A2 Italian") << int(PrintForm::I_A2) << QPointF(111, 556);
         QTest::newRow("B2 Italian") << int(PrintForm::I_B2) << QPointF(108, 534);
         QTest::newRow("A2 Italian previous") << int(PrintForm::I_A2_old) << QPointF(102, 548);
         QTest::newRow("B2 Italian previous") << int(PrintForm::I_B2_old) << QPointF(100, 551);
     }
-    void familyFormToPdf()
+    void familyPrintHasThreePages()
     {
         QFETCH(int, form);
         QFETCH(QPointF, lastName);
-        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-        if (pdftoppm.isEmpty() || pdfinfo.isEmpty())
-            QSKIP("pdftoppm and pdfinfo (poppler-utils) are not installed");
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdfinfo.isEmpty() || pdftoppm.isEmpty())
+            QSKIP("pdfinfo and pdftoppm (poppler-utils) are not installed");
 
         const QString id = QString::number(100 + form);
         QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_name) VALUES (%1, 'Rossi')").arg(id)));
-        for (int number = 1; number <= 8; ++number) {
+        for (int nr = 1; nr <= 8; ++nr) {
             QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES (%1, %2, %3, '%4')")
-                                 .arg(id.toInt() * 10 + number).arg(number).arg(id)
-                                 .arg(number == 8 ? kName : QStringLiteral("Rossi"))));
+                                 .arg(id.toInt() * 10 + nr)
+                                 .arg(nr)
+                                 .arg(id)
+                                 .arg(nr == 8 ? kName : QStringLiteral("Rossi"))));
         }
+
         const QString pdf = QDir(mDir.path()).filePath(QStringLiteral("family%1.pdf").arg(form));
         testing::ScriptedPrinterDialog dialog;
         dialog.answerPdf(pdf);
         switch (PrintForm(form)) {
+        case PrintForm::D_A2: AppInstance()->fctPrint_D_A2(id); break;
         case PrintForm::I_A2: AppInstance()->fctPrint_I_A2(id); break;
         case PrintForm::I_B2: AppInstance()->fctPrint_I_B2(id); break;
         case PrintForm::I_A2_old: AppInstance()->fctPrint_I_A2_old(id); break;
-        default: AppInstance()->fctPrint_I_B2_old(id); break;
+        case PrintForm::I_B2_old: AppInstance()->fctPrint_I_B2_old(id); break;
+        default: QFAIL("not a family form of this test");
         }
         QVERIFY(mMessages.shown.isEmpty());
 
         QProcess info;
         info.start(pdfinfo, {pdf});
         QVERIFY(info.waitForFinished(60000));
-        const QString report = QString::fromLocal8Bit(info.readAllStandardOutput());
-        QVERIFY2(report.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(report));
+        QCOMPARE(info.exitCode(), 0);
+        const QString output = QString::fromLocal8Bit(info.readAllStandardOutput());
+        QVERIFY2(output.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))), qPrintable(output));
 
-        const QString prefix = QDir(mDir.path()).filePath(QStringLiteral("family%1-page").arg(form));
+        const QString prefix = QDir(mDir.path()).filePath(QStringLiteral("family%1-page3").arg(form));
         QProcess render;
-        render.start(pdftoppm, {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-gray"),
-                                QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-singlefile"),
-                                pdf, prefix});
+        render.start(pdftoppm, {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                                QString::number(kDotsPerInch), QStringLiteral("-gray"), QStringLiteral("-png"), pdf, prefix});
         QVERIFY(render.waitForFinished(60000));
         QCOMPARE(render.exitCode(), 0);
         const QImage page(prefix + QStringLiteral(".png"));
         QVERIFY(qAbs(page.height() - 842 * kDotsPerPoint) <= kDotsPerPoint);
         const QRectF name = darkBox(page, QRectF(lastName.x() - 10, lastName.y() - 15, 80, 20));
         QVERIFY(!name.isNull());
-        QVERIFY(qAbs(name.bottom() - lastName.y()) <= 0.4);
-        QVERIFY(name.left() >= lastName.x() - 0.3 && name.left() <= lastName.x() + 0.8);
+        QVERIFY2(qAbs(name.bottom() - lastName.y()) <= 0.4 && name.left() >= lastName.x() - 0.3
+                     && name.left() <= lastName.x() + 0.8,
+                 qPrintable(QStringLiteral("%1,%2").arg(name.left()).arg(name.bottom())));
     }
 
     void pdfOfADroppedJobIsRemoved()

@@ -3,6 +3,7 @@
 
 #include "support/PrintTestSupport.h"
 
+#include "printing/FamilyFormTables.h"
 #include "printing/FormPrintRoutine.h"
 #include "printing/FormTables.h"
 #include "printing/PainterSurfaces.h"
@@ -128,6 +129,30 @@ private slots:
     {
         QVERIFY(standin::fingerprint(FormPicture::A1_I) != standin::fingerprint(FormPicture::A1_D));
         QCOMPARE(standin::fingerprint(FormPicture::B1_I), standin::fingerprint(FormPicture::B1_I));
+    }
+
+    // Both pages of each family form carry the marks of its layout: the
+    // first page its applicant's sections and first blocks, the continuation
+    // page its labels and blocks.
+    void familyLayoutsMarkBothPictures()
+    {
+        for (const printing::FamilyFormLayout *family : printing::allFamilyLayouts()) {
+            QList<FormPicture> marked;
+            int sections = 0;
+            for (const printing::PageLayout *page : printing::allPageLayouts()) {
+                if (QByteArray(page->name) == family->name) {
+                    marked << page->picture.picture;
+                    sections += int(page->sections.size());
+                }
+            }
+            QCOMPARE(marked, (QList<FormPicture>{family->first.picture.picture, family->continuation.picture.picture}));
+            int expected = int(family->first.header.size()) + 1; // the labels
+            for (const auto *blocks : {&family->first.blocks, &family->continuation.blocks}) {
+                for (const printing::PersonBlock &block : *blocks)
+                    expected += int(block.sections.size());
+            }
+            QCOMPARE(sections, expected);
+        }
     }
 
     // Every value and every box of every layout has its mark on the picture

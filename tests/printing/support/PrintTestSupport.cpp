@@ -2,6 +2,8 @@
 
 #include "printing/PainterSurfaces.h"
 
+#include "core/App.h"
+
 #include <QDir>
 #include <QImageWriter>
 
@@ -123,6 +125,38 @@ bool writeTestPicture(const QString &folder, printing::FormPicture id, QSize siz
     picture.fill(Qt::white);
     QImageWriter writer(QDir(folder).filePath(QString::fromLatin1(printing::formPictureInfo(id).fileName)), "jpeg");
     return writer.write(picture);
+}
+
+void printThroughApp(PrintForm form, const QString &gesId)
+{
+    App *app = AppInstance();
+    switch (form) {
+    case PrintForm::D_A1: app->fctPrint_D_A1(gesId); break;
+    case PrintForm::I_A1: app->fctPrint_I_A1(gesId); break;
+    case PrintForm::D_B1: app->fctPrint_D_B1(gesId); break;
+    case PrintForm::I_B1: app->fctPrint_I_B1(gesId); break;
+    case PrintForm::I_A1_old: app->fctPrint_I_A1_old(gesId); break;
+    case PrintForm::I_B1_old: app->fctPrint_I_B1_old(gesId); break;
+    case PrintForm::D_A2: app->fctPrint_D_A2(gesId); break;
+    case PrintForm::D_B2: app->fctPrint_D_B2(gesId); break;
+    case PrintForm::I_A2: app->fctPrint_I_A2(gesId); break;
+    case PrintForm::I_B2: app->fctPrint_I_B2(gesId); break;
+    case PrintForm::I_A2_old: app->fctPrint_I_A2_old(gesId); break;
+    case PrintForm::I_B2_old: app->fctPrint_I_B2_old(gesId); break;
+    }
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+QString describe(const QList<DrawCall> &texts)
+{
+    QStringList parts;
+    for (const DrawCall &call : texts)
+        parts << QStringLiteral("%1@(%2,%3)p%4").arg(call.text).arg(call.x).arg(call.y).arg(call.page);
+    return parts.join(QLatin1Char(' '));
 }
 
 } // namespace testing

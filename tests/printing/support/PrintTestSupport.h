@@ -7,6 +7,8 @@
 #include "printing/FormPictureCatalogue.h"
 #include "printing/PrinterDialog.h"
 
+#include "core/FormPrinter.h"
+
 #include <QList>
 #include <QSize>
 
@@ -83,5 +85,15 @@ public:
 // Writes a white grayscale JPEG under the picture's file name, of the pixel
 // size that fills an A4 page at its scale unless another is given.
 bool writeTestPicture(const QString &folder, printing::FormPicture id, QSize size = {});
+
+// Prints through the App print method of the form.
+void printThroughApp(PrintForm form, const QString &gesId);
+
+// A text as an SQL literal.
+QString quoted(const QString &text);
+
+// Texts drawn, as "text@(x,y)pPage" in drawing order, for comparisons whose
+// failures show what differs.
+QString describe(const QList<DrawCall> &texts);
 
 } // namespace testing
