@@ -7,6 +7,10 @@ std::vector<const FamilyFormLayout *> allFamilyLayouts()
     return {
         &formA2German(),
         &formB2German(),
+        &formA2Italian(),
+        &formB2Italian(),
+        &formA2ItalianPrevious(),
+        &formB2ItalianPrevious(),
     };
 }
 

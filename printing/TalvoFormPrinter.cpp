@@ -7,8 +7,6 @@
 #include "Report1.h"
 
 #include "core/App.h"
-#include "core/Language.h"
-#include "platform/Messages.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,7 +16,7 @@ namespace printing {
 namespace {
 
 // Each print form and the layout it prints: a one-page form or a family
-// form. A form with neither is not printed by this program yet.
+// form.
 struct FormEntry {
     PrintForm form;
     const PageLayout &(*onePage)();
@@ -34,11 +32,12 @@ const FormEntry kFormEntries[] = {
     {PrintForm::I_B1_old, formB1ItalianPrevious, nullptr},
     {PrintForm::D_A2, nullptr, formA2German},
     {PrintForm::D_B2, nullptr, formB2German},
-    {PrintForm::I_A2, nullptr, nullptr},
-    {PrintForm::I_B2, nullptr, nullptr},
-    {PrintForm::I_A2_old, nullptr, nullptr},
-    {PrintForm::I_B2_old, nullptr, nullptr},
+    {PrintForm::I_A2, nullptr, formA2Italian},
+    {PrintForm::I_B2, nullptr, formB2Italian},
+    {PrintForm::I_A2_old, nullptr, formA2ItalianPrevious},
+    {PrintForm::I_B2_old, nullptr, formB2ItalianPrevious},
 };
+static_assert(std::size(kFormEntries) == std::size_t(PrintForm::I_B2_old) + 1, "every print form has its layout");
 
 } // namespace
 
@@ -53,19 +52,8 @@ void TalvoFormPrinter::printForm(PrintForm form, const QString &gesId)
         printOnePageForm(entry->onePage(), gesId);
         return;
     }
-    if (entry != std::end(kFormEntries) && entry->family) {
+    if (entry != std::end(kFormEntries) && entry->family)
         printFamilyForm(entry->family(), gesId);
-        return;
-    }
-    // Say so rather than return as if a page had gone to the printer.
-    platform::messages().showMessage(familyPrintNotAvailableText(AppInstance()->mLang));
-}
-
-QString familyPrintNotAvailableText(const QString &language)
-{
-    if (lang::isItalian(language))
-        return QStringLiteral("Le domande di ricongiungimento familiare (A2, B2) non si possono ancora stampare.");
-    return QStringLiteral("Gesuche für den Familiennachzug (A2, B2) können noch nicht gedruckt werden.");
 }
 
 FormPrinter *formPrinter()

@@ -18,7 +18,4 @@ FormPrinter *formPrinter();
 // Makes App's print methods print through it.
 void registerFormPrinter(App &app);
 
-// The notice shown when a family form is to be printed.
-QString familyPrintNotAvailableText(const QString &language);
-
 } // namespace printing

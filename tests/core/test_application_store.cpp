@@ -9,6 +9,9 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <memory>
 
 using testing::familyRow;
@@ -97,6 +100,7 @@ private slots:
     void faultLeavesTheFileAsItWas();
     void lockedFileFailsAndLetsGo_data();
     void lockedFileFailsAndLetsGo();
+    void lockHeldByAnotherProcess();
     void guardRollsBackUnlessCommitted();
     void idDrawComparesTextKeysAsNumbers();
     void idDrawSeesStrayKeysBesideNumbers();
@@ -411,6 +415,51 @@ void TestApplicationStore::lockedFileFailsAndLetsGo()
         if (operation == QLatin1String("family"))
             QCOMPARE(storedMembers(*third, saved.gesId).size(), 2);
     }
+}
+
+void TestApplicationStore::lockHeldByAnotherProcess()
+{
+    // The sqlite3 shell, a process of its own, holds a write transaction
+    // open: a family save here fails at once, leaves the file as it was, and
+    // stores everything once the shell has ended its transaction.
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (shell.isEmpty())
+        QSKIP("the sqlite3 shell is not installed");
+    testing::TempDatabase file;
+    auto database = openConnection(file);
+    ApplicationStore store(database.get());
+    const QString before = contents(*database);
+
+    QProcess holder;
+    holder.start(shell, {file.path()});
+    QVERIFY(holder.waitForStarted());
+    holder.write("BEGIN IMMEDIATE;\n");
+    // The shell's output is buffered; a probe that cannot take the write
+    // lock tells when the shell holds it.
+    auto probe = openConnection(file);
+    const auto heldByTheShell = [&] {
+        if (!probe->execute(QStringLiteral("BEGIN IMMEDIATE")))
+            return true;
+        probe->execute(QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heldByTheShell(), 10000);
+
+    const SaveResult failed = store.saveFamilyApplication(QString(), familyRow(QStringLiteral("Rossi"), true), familyOf(3));
+    QVERIFY(!failed.ok);
+    QCOMPARE(failed.errorText, QStringLiteral("database is locked"));
+    QVERIFY(failed.gesId.isEmpty());
+    expectNoUnitOpen(*database);
+
+    holder.write("ROLLBACK;\n.quit\n");
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(contents(*database), before);
+
+    const SaveResult saved = store.saveFamilyApplication(QString(), familyRow(QStringLiteral("Rossi"), true), familyOf(3));
+    QVERIFY2(saved.ok, qPrintable(saved.errorText));
+    auto third = openConnection(file);
+    QCOMPARE(storedMembers(*third, saved.gesId).size(), 3);
 }
 
 void TestApplicationStore::guardRollsBackUnlessCommitted()

@@ -1,4 +1,5 @@
-// The family forms A2 and B2 in German, printed through App's print methods
+// The family forms A2 and B2, in German, in Italian and in the previous
+// Italian editions, printed through App's print methods
 // onto a recording surface: the applicant header, every value and check-box
 // mark of every person block, the pages and their labels per member count,
 // and the ways a print stops before anything is printed.
@@ -445,6 +446,826 @@ const Block kB2Next3{
     },
 };
 
+// A2 Italian
+const Block kA2ItHeader{
+    {
+        {"a_name", 109, 114},
+        {"a_vname", 96, 130},
+        {"a_geb_datum", 446, 129},
+        {"a_adresse", 96, 146},
+        {"a_plz_ort", 101, 162},
+        {"a_zar_zemis", 124, 178},
+        {"a_email", 118, 193},
+    },
+    {
+    },
+};
+const Block kA2ItBlock1{
+    {
+        {"p_verhaeltnis_anders", 340, 226},
+        {"p_name", 112, 243},
+        {"p_vname", 99, 259},
+        {"p_geb_datum", 447, 258},
+        {"p_gebort", 122, 275},
+        {"p_gebland", 384, 274},
+        {"p_name_m", 157, 291},
+        {"p_vname_m", 378, 291},
+        {"p_name_v", 157, 307},
+        {"p_vname_v", 375, 307},
+        {"f_auf_adresse1", 100, 323},
+        {"f_auf_adresse2", 107, 339},
+        {"p_staat", 107, 354},
+        {"p_visum", 314, 370},
+        {"p_email", 440, 386},
+        {"p_pass_id_dat", 299, 426},
+        {"p_einreise_dat", 426, 441},
+    },
+    {
+        {"p_verhaeltnis", "E", 53, 227},
+        {"p_verhaeltnis", "V", 143, 227},
+        {"p_verhaeltnis", "P", 226, 226},
+        {"p_verhaeltnis", "A", 303, 226},
+        {"p_sex", "W", 107, 386},
+        {"p_sex", "M", 203, 386},
+        {"p_konfession", "R", 107, 400},
+        {"p_konfession", "K", 203, 399},
+        {"p_konfession", "A", 285, 399},
+        {"p_zstand", "L", 107, 413},
+        {"p_zstand", "H", 203, 412},
+        {"p_zstand", "S", 285, 412},
+        {"p_zstand", "W", 353, 412},
+        {"p_zstand", "T", 411, 412},
+        {"p_zstand", "K", 476, 412},
+        {"p_pass_id", "P", 53, 426},
+        {"p_pass_id", "I", 107, 426},
+        {"p_einreise", "J", 203, 440},
+        {"p_einreise", "N", 285, 440},
+    },
+};
+const Block kA2ItBlock2{
+    {
+        {"p_name", 113, 539},
+        {"p_vname", 99, 555},
+        {"p_geb_datum", 449, 554},
+        {"p_gebort", 123, 571},
+        {"p_gebland", 386, 571},
+        {"p_name_m", 157, 587},
+        {"p_vname_m", 382, 587},
+        {"p_name_v", 157, 603},
+        {"p_vname_v", 380, 603},
+        {"p_staat", 111, 619},
+        {"p_visum", 317, 635},
+        {"p_email", 327, 650},
+        {"p_pass_id_dat", 282, 690},
+        {"p_einreise_dat", 428, 705},
+    },
+    {
+        {"p_verhaeltnis", "K", 393, 522},
+        {"p_verhaeltnis", "VM", 444, 522},
+        {"p_verhaeltnis", "A", 517, 522},
+        {"p_sex", "W", 107, 650},
+        {"p_sex", "M", 202, 650},
+        {"p_konfession", "R", 107, 664},
+        {"p_konfession", "K", 202, 664},
+        {"p_konfession", "A", 284, 664},
+        {"p_zstand", "L", 107, 676},
+        {"p_zstand", "H", 202, 676},
+        {"p_zstand", "S", 284, 676},
+        {"p_zstand", "W", 353, 676},
+        {"p_zstand", "T", 411, 676},
+        {"p_zstand", "K", 476, 676},
+        {"p_pass_id", "P", 52, 690},
+        {"p_pass_id", "I", 107, 690},
+        {"p_einreise", "J", 202, 705},
+        {"p_einreise", "N", 284, 705},
+    },
+};
+const Block kA2ItNext1{
+    {
+        {"p_name", 112, 139},
+        {"p_vname", 99, 155},
+        {"p_geb_datum", 448, 154},
+        {"p_gebort", 120, 171},
+        {"p_gebland", 391, 170},
+        {"p_name_m", 157, 187},
+        {"p_vname_m", 379, 186},
+        {"p_name_v", 157, 203},
+        {"p_vname_v", 375, 202},
+        {"p_staat", 112, 219},
+        {"p_visum", 314, 235},
+        {"p_email", 326, 251},
+        {"p_pass_id_dat", 285, 290},
+        {"p_einreise_dat", 429, 304},
+    },
+    {
+        {"p_verhaeltnis", "K", 395, 121},
+        {"p_verhaeltnis", "VM", 444, 121},
+        {"p_verhaeltnis", "A", 517, 121},
+        {"p_sex", "W", 107, 250},
+        {"p_sex", "M", 203, 250},
+        {"p_konfession", "R", 107, 263},
+        {"p_konfession", "K", 203, 263},
+        {"p_konfession", "A", 285, 263},
+        {"p_zstand", "L", 107, 276},
+        {"p_zstand", "H", 203, 276},
+        {"p_zstand", "S", 285, 276},
+        {"p_zstand", "W", 353, 275},
+        {"p_zstand", "T", 413, 275},
+        {"p_zstand", "K", 477, 275},
+        {"p_pass_id", "P", 53, 290},
+        {"p_pass_id", "I", 107, 290},
+        {"p_einreise", "J", 203, 304},
+        {"p_einreise", "N", 285, 304},
+    },
+};
+const Block kA2ItNext2{
+    {
+        {"p_name", 110, 348},
+        {"p_vname", 98, 363},
+        {"p_geb_datum", 448, 362},
+        {"p_gebort", 124, 380},
+        {"p_gebland", 389, 379},
+        {"p_name_m", 158, 395},
+        {"p_vname_m", 379, 395},
+        {"p_name_v", 158, 412},
+        {"p_vname_v", 376, 411},
+        {"p_staat", 109, 428},
+        {"p_visum", 318, 443},
+        {"p_email", 332, 459},
+        {"p_pass_id_dat", 282, 499},
+        {"p_einreise_dat", 429, 513},
+    },
+    {
+        {"p_verhaeltnis", "K", 395, 330},
+        {"p_verhaeltnis", "VM", 444, 330},
+        {"p_verhaeltnis", "A", 517, 330},
+        {"p_sex", "W", 107, 458},
+        {"p_sex", "M", 203, 458},
+        {"p_konfession", "R", 107, 472},
+        {"p_konfession", "K", 203, 472},
+        {"p_konfession", "A", 285, 472},
+        {"p_zstand", "L", 107, 485},
+        {"p_zstand", "H", 203, 485},
+        {"p_zstand", "S", 285, 485},
+        {"p_zstand", "W", 353, 485},
+        {"p_zstand", "T", 413, 484},
+        {"p_zstand", "K", 477, 484},
+        {"p_pass_id", "P", 53, 499},
+        {"p_pass_id", "I", 107, 499},
+        {"p_einreise", "J", 203, 513},
+        {"p_einreise", "N", 285, 513},
+    },
+};
+const Block kA2ItNext3{
+    {
+        {"p_name", 111, 556},
+        {"p_vname", 99, 572},
+        {"p_geb_datum", 451, 572},
+        {"p_gebort", 125, 588},
+        {"p_gebland", 390, 588},
+        {"p_name_m", 158, 604},
+        {"p_vname_m", 379, 604},
+        {"p_name_v", 158, 620},
+        {"p_vname_v", 376, 620},
+        {"p_staat", 109, 636},
+        {"p_visum", 318, 652},
+        {"p_email", 328, 667},
+        {"p_pass_id_dat", 285, 707},
+        {"p_einreise_dat", 429, 721},
+    },
+    {
+        {"p_verhaeltnis", "K", 394, 539},
+        {"p_verhaeltnis", "VM", 444, 539},
+        {"p_verhaeltnis", "A", 517, 539},
+        {"p_sex", "W", 107, 667},
+        {"p_sex", "M", 203, 667},
+        {"p_konfession", "R", 107, 681},
+        {"p_konfession", "K", 203, 681},
+        {"p_konfession", "A", 286, 681},
+        {"p_zstand", "L", 107, 694},
+        {"p_zstand", "H", 203, 694},
+        {"p_zstand", "S", 286, 693},
+        {"p_zstand", "W", 353, 693},
+        {"p_zstand", "T", 413, 693},
+        {"p_zstand", "K", 477, 693},
+        {"p_pass_id", "P", 53, 707},
+        {"p_pass_id", "I", 107, 707},
+        {"p_einreise", "J", 203, 721},
+        {"p_einreise", "N", 286, 721},
+    },
+};
+
+// B2 Italian
+const Block kB2ItHeader{
+    {
+        {"a_name", 107, 99},
+        {"a_vname", 93, 115},
+        {"a_geb_datum", 437, 113},
+        {"a_adresse", 96, 130},
+        {"a_plz_ort", 103, 147},
+        {"a_zar_zemis", 124, 161},
+        {"a_email", 372, 160},
+    },
+    {
+    },
+};
+const Block kB2ItBlock1{
+    {
+        {"p_verhaeltnis_anders", 310, 193},
+        {"p_name", 109, 208},
+        {"p_vname", 94, 225},
+        {"p_geb_datum", 438, 223},
+        {"p_gebort", 120, 240},
+        {"p_gebland", 381, 239},
+        {"p_name_m", 159, 256},
+        {"p_vname_m", 371, 254},
+        {"p_name_v", 159, 271},
+        {"p_vname_v", 367, 270},
+        {"f_auf_adresse1", 94, 286},
+        {"f_auf_adresse2", 106, 302},
+        {"p_staat", 106, 318},
+        {"p_visum", 309, 332},
+        {"p_email", 122, 348},
+        {"p_pass_id_dat", 273, 405},
+        {"p_einreise_dat", 420, 418},
+    },
+    {
+        {"p_verhaeltnis", "E", 53, 192},
+        {"p_verhaeltnis", "V", 141, 192},
+        {"p_verhaeltnis", "P", 221, 191},
+        {"p_verhaeltnis", "A", 297, 191},
+        {"p_vorstrafe", "J", 217, 359},
+        {"p_vorstrafe", "N", 274, 359},
+        {"p_sex", "W", 106, 370},
+        {"p_sex", "M", 199, 370},
+        {"p_konfession", "R", 106, 381},
+        {"p_konfession", "K", 199, 381},
+        {"p_konfession", "A", 279, 381},
+        {"p_zstand", "L", 106, 392},
+        {"p_zstand", "H", 199, 392},
+        {"p_zstand", "S", 279, 392},
+        {"p_zstand", "W", 345, 392},
+        {"p_zstand", "T", 403, 391},
+        {"p_zstand", "K", 466, 391},
+        {"p_pass_id", "P", 53, 405},
+        {"p_einreise", "J", 199, 418},
+        {"p_einreise", "N", 279, 418},
+    },
+};
+const Block kB2ItBlock2{
+    {
+        {"p_name", 108, 505},
+        {"p_vname", 94, 520},
+        {"p_geb_datum", 439, 519},
+        {"p_gebort", 118, 536},
+        {"p_gebland", 380, 535},
+        {"p_name_m", 155, 551},
+        {"p_vname_m", 370, 551},
+        {"p_name_v", 155, 567},
+        {"p_vname_v", 367, 567},
+        {"p_staat", 111, 582},
+        {"p_visum", 309, 597},
+        {"p_email", 309, 613},
+        {"p_pass_id_dat", 272, 658},
+        {"p_einreise_dat", 419, 672, "p_einreise", "N"},
+    },
+    {
+        {"p_vorstrafe", "J", 141, 612},
+        {"p_vorstrafe", "N", 199, 612},
+        {"p_sex", "W", 105, 623},
+        {"p_sex", "M", 199, 623},
+        {"p_konfession", "R", 105, 634},
+        {"p_konfession", "K", 199, 634},
+        {"p_konfession", "A", 279, 634},
+        {"p_zstand", "L", 105, 645},
+        {"p_zstand", "H", 199, 645},
+        {"p_zstand", "S", 279, 645},
+        {"p_zstand", "W", 345, 645},
+        {"p_pass_id", "P", 53, 658},
+        {"p_einreise", "J", 199, 672},
+        {"p_einreise", "N", 279, 672},
+    },
+};
+const Block kB2ItNext1{
+    {
+        {"p_name", 108, 131},
+        {"p_vname", 94, 146},
+        {"p_geb_datum", 439, 145},
+        {"p_gebort", 118, 162},
+        {"p_gebland", 380, 161},
+        {"p_name_m", 155, 177},
+        {"p_vname_m", 370, 176},
+        {"p_name_v", 155, 193},
+        {"p_vname_v", 367, 192},
+        {"p_staat", 111, 208},
+        {"p_visum", 309, 223},
+        {"p_email", 309, 238},
+        {"p_pass_id_dat", 274, 284},
+        {"p_einreise_dat", 418, 297, "p_einreise", "N"},
+    },
+    {
+        {"p_vorstrafe", "J", 140, 238},
+        {"p_vorstrafe", "N", 198, 238},
+        {"p_sex", "W", 105, 249},
+        {"p_sex", "M", 198, 249},
+        {"p_konfession", "R", 105, 260},
+        {"p_konfession", "K", 198, 260},
+        {"p_konfession", "A", 278, 260},
+        {"p_zstand", "L", 105, 271},
+        {"p_zstand", "H", 198, 271},
+        {"p_zstand", "S", 278, 271},
+        {"p_zstand", "W", 345, 270},
+        {"p_pass_id", "P", 52, 284},
+        {"p_einreise", "J", 198, 297},
+        {"p_einreise", "N", 278, 297},
+    },
+};
+const Block kB2ItNext2{
+    {
+        {"p_name", 108, 333},
+        {"p_vname", 94, 348},
+        {"p_geb_datum", 439, 347},
+        {"p_gebort", 118, 363},
+        {"p_gebland", 380, 362},
+        {"p_name_m", 155, 379},
+        {"p_vname_m", 370, 378},
+        {"p_name_v", 155, 395},
+        {"p_vname_v", 367, 394},
+        {"p_staat", 111, 410},
+        {"p_visum", 309, 425},
+        {"p_email", 309, 440},
+        {"p_pass_id_dat", 274, 485},
+        {"p_einreise_dat", 418, 499, "p_einreise", "N"},
+    },
+    {
+        {"p_vorstrafe", "J", 140, 439},
+        {"p_vorstrafe", "N", 198, 439},
+        {"p_sex", "W", 105, 451},
+        {"p_sex", "M", 198, 451},
+        {"p_konfession", "R", 105, 462},
+        {"p_konfession", "K", 198, 462},
+        {"p_konfession", "A", 278, 462},
+        {"p_zstand", "L", 105, 473},
+        {"p_zstand", "H", 198, 472},
+        {"p_zstand", "S", 278, 472},
+        {"p_zstand", "W", 345, 472},
+        {"p_pass_id", "P", 52, 486},
+        {"p_einreise", "J", 198, 499},
+        {"p_einreise", "N", 278, 499},
+    },
+};
+const Block kB2ItNext3{
+    {
+        {"p_name", 108, 534},
+        {"p_vname", 94, 550},
+        {"p_geb_datum", 439, 549},
+        {"p_gebort", 118, 566},
+        {"p_gebland", 380, 565},
+        {"p_name_m", 155, 581},
+        {"p_vname_m", 370, 580},
+        {"p_name_v", 155, 597},
+        {"p_vname_v", 367, 596},
+        {"p_staat", 111, 612},
+        {"p_visum", 309, 627},
+        {"p_email", 309, 642},
+        {"p_pass_id_dat", 271, 687},
+        {"p_einreise_dat", 418, 701, "p_einreise", "N"},
+    },
+    {
+        {"p_vorstrafe", "J", 140, 641},
+        {"p_vorstrafe", "N", 198, 641},
+        {"p_sex", "W", 105, 652},
+        {"p_sex", "M", 198, 652},
+        {"p_konfession", "R", 105, 663},
+        {"p_konfession", "K", 198, 663},
+        {"p_konfession", "A", 278, 663},
+        {"p_zstand", "L", 105, 674},
+        {"p_zstand", "H", 198, 674},
+        {"p_zstand", "S", 278, 674},
+        {"p_zstand", "W", 345, 674},
+        {"p_pass_id", "P", 52, 687},
+        {"p_einreise", "J", 198, 701},
+        {"p_einreise", "N", 278, 701},
+    },
+};
+
+// A2 Italian, previous edition
+const Block kA2ItOldHeader{
+    {
+        {"a_name", 104, 100},
+        {"a_vname", 88, 116},
+        {"a_geb_datum", 442, 115},
+        {"a_adresse", 89, 132},
+        {"a_plz_ort", 95, 149},
+        {"a_zar_zemis", 116, 165},
+        {"a_email", 78, 180},
+    },
+    {
+    },
+};
+const Block kA2ItOldBlock1{
+    {
+        {"p_verhaeltnis_anders", 333, 213},
+        {"p_name", 102, 230},
+        {"p_vname", 88, 247},
+        {"p_geb_datum", 442, 246},
+        {"p_gebort", 114, 263},
+        {"p_gebland", 382, 263},
+        {"p_name_m", 148, 279},
+        {"p_vname_m", 372, 279},
+        {"p_name_v", 148, 295},
+        {"p_vname_v", 369, 295},
+        {"f_auf_adresse1", 155, 312},
+        {"f_auf_adresse2", 47, 328},
+        {"p_staat", 100, 344},
+        {"p_visum", 307, 360},
+        {"p_email", 289, 376},
+        {"p_pass_id_dat", 277, 417},
+        {"p_einreise_dat", 424, 432},
+    },
+    {
+        {"p_verhaeltnis", "E", 43, 214},
+        {"p_verhaeltnis", "V", 135, 214},
+        {"p_verhaeltnis", "P", 218, 214},
+        {"p_verhaeltnis", "A", 298, 214},
+        {"p_sex", "W", 98, 376},
+        {"p_sex", "M", 194, 376},
+        {"p_konfession", "R", 98, 390},
+        {"p_konfession", "K", 194, 390},
+        {"p_konfession", "A", 278, 390},
+        {"p_zstand", "L", 98, 403},
+        {"p_zstand", "H", 194, 403},
+        {"p_zstand", "S", 279, 403},
+        {"p_zstand", "W", 347, 403},
+        {"p_zstand", "T", 408, 403},
+        {"p_zstand", "K", 474, 403},
+        {"p_pass_id", "P", 43, 417},
+        {"p_pass_id", "I", 98, 417},
+        {"p_einreise", "J", 194, 432},
+        {"p_einreise", "N", 279, 432},
+    },
+};
+const Block kA2ItOldBlock2{
+    {
+        {"p_name", 102, 531},
+        {"p_vname", 88, 548},
+        {"p_geb_datum", 442, 548},
+        {"p_gebort", 114, 564},
+        {"p_gebland", 382, 564},
+        {"p_name_m", 148, 580},
+        {"p_vname_m", 372, 580},
+        {"p_name_v", 148, 597},
+        {"p_vname_v", 369, 597},
+        {"p_staat", 100, 613},
+        {"p_visum", 307, 629},
+        {"p_email", 289, 645},
+        {"p_pass_id_dat", 269, 686},
+        {"p_einreise_dat", 424, 701},
+    },
+    {
+        {"p_verhaeltnis", "K", 389, 515},
+        {"p_verhaeltnis", "VM", 440, 515},
+        {"p_verhaeltnis", "A", 514, 515},
+        {"p_sex", "W", 97, 645},
+        {"p_sex", "M", 194, 645},
+        {"p_konfession", "R", 97, 659},
+        {"p_konfession", "K", 194, 659},
+        {"p_konfession", "A", 278, 659},
+        {"p_zstand", "L", 97, 672},
+        {"p_zstand", "H", 194, 672},
+        {"p_zstand", "S", 278, 672},
+        {"p_zstand", "W", 346, 672},
+        {"p_zstand", "T", 407, 672},
+        {"p_zstand", "K", 473, 672},
+        {"p_pass_id", "P", 41, 687},
+        {"p_pass_id", "I", 97, 687},
+        {"p_einreise", "J", 194, 701},
+        {"p_einreise", "N", 278, 701},
+    },
+};
+const Block kA2ItOldNext1{
+    {
+        {"p_name", 103, 123},
+        {"p_vname", 89, 140},
+        {"p_geb_datum", 443, 140},
+        {"p_gebort", 115, 156},
+        {"p_gebland", 384, 156},
+        {"p_name_m", 149, 172},
+        {"p_vname_m", 373, 172},
+        {"p_name_v", 149, 189},
+        {"p_vname_v", 370, 189},
+        {"p_staat", 101, 205},
+        {"p_visum", 308, 221},
+        {"p_email", 290, 237},
+        {"p_pass_id_dat", 274, 278},
+        {"p_einreise_dat", 426, 293},
+    },
+    {
+        {"p_verhaeltnis", "K", 391, 107},
+        {"p_verhaeltnis", "VM", 442, 107},
+        {"p_verhaeltnis", "A", 516, 107},
+        {"p_sex", "W", 99, 237},
+        {"p_sex", "M", 196, 237},
+        {"p_konfession", "R", 99, 251},
+        {"p_konfession", "K", 196, 251},
+        {"p_konfession", "A", 280, 251},
+        {"p_zstand", "L", 99, 264},
+        {"p_zstand", "H", 196, 264},
+        {"p_zstand", "S", 280, 264},
+        {"p_zstand", "W", 348, 264},
+        {"p_zstand", "T", 409, 264},
+        {"p_zstand", "K", 475, 264},
+        {"p_pass_id", "P", 43, 278},
+        {"p_pass_id", "I", 99, 278},
+        {"p_einreise", "J", 196, 293},
+        {"p_einreise", "N", 279, 293},
+    },
+};
+const Block kA2ItOldNext2{
+    {
+        {"p_name", 103, 335},
+        {"p_vname", 89, 352},
+        {"p_geb_datum", 443, 352},
+        {"p_gebort", 115, 368},
+        {"p_gebland", 383, 368},
+        {"p_name_m", 149, 384},
+        {"p_vname_m", 373, 384},
+        {"p_name_v", 149, 401},
+        {"p_vname_v", 370, 401},
+        {"p_staat", 101, 417},
+        {"p_visum", 308, 433},
+        {"p_email", 290, 450},
+        {"p_pass_id_dat", 274, 490},
+        {"p_einreise_dat", 424, 505},
+    },
+    {
+        {"p_verhaeltnis", "K", 390, 319},
+        {"p_verhaeltnis", "VM", 441, 319},
+        {"p_verhaeltnis", "A", 515, 319},
+        {"p_sex", "W", 97, 448},
+        {"p_sex", "M", 194, 448},
+        {"p_konfession", "R", 97, 463},
+        {"p_konfession", "K", 194, 463},
+        {"p_konfession", "A", 278, 463},
+        {"p_zstand", "L", 97, 476},
+        {"p_zstand", "H", 194, 476},
+        {"p_zstand", "S", 278, 476},
+        {"p_zstand", "W", 347, 476},
+        {"p_zstand", "T", 407, 476},
+        {"p_zstand", "K", 473, 476},
+        {"p_pass_id", "P", 41, 490},
+        {"p_pass_id", "I", 97, 490},
+        {"p_einreise", "J", 194, 505},
+        {"p_einreise", "N", 278, 505},
+    },
+};
+const Block kA2ItOldNext3{
+    {
+        {"p_name", 102, 548},
+        {"p_vname", 88, 565},
+        {"p_geb_datum", 442, 565},
+        {"p_gebort", 114, 581},
+        {"p_gebland", 384, 581},
+        {"p_name_m", 148, 597},
+        {"p_vname_m", 372, 597},
+        {"p_name_v", 148, 614},
+        {"p_vname_v", 369, 614},
+        {"p_staat", 100, 630},
+        {"p_visum", 307, 646},
+        {"p_email", 289, 662},
+        {"p_pass_id_dat", 272, 702},
+        {"p_einreise_dat", 424, 717},
+    },
+    {
+        {"p_verhaeltnis", "K", 389, 532},
+        {"p_verhaeltnis", "VM", 440, 532},
+        {"p_verhaeltnis", "A", 514, 532},
+        {"p_sex", "W", 97, 662},
+        {"p_sex", "M", 194, 662},
+        {"p_konfession", "R", 97, 676},
+        {"p_konfession", "K", 194, 676},
+        {"p_konfession", "A", 278, 676},
+        {"p_zstand", "L", 97, 689},
+        {"p_zstand", "H", 194, 689},
+        {"p_zstand", "S", 278, 689},
+        {"p_zstand", "W", 346, 689},
+        {"p_zstand", "T", 407, 689},
+        {"p_zstand", "K", 473, 689},
+        {"p_pass_id", "P", 41, 702},
+        {"p_pass_id", "I", 97, 702},
+        {"p_einreise", "J", 194, 717},
+        {"p_einreise", "N", 277, 717},
+    },
+};
+
+// B2 Italian, previous edition
+const Block kB2ItOldHeader{
+    {
+        {"a_name", 102, 91},
+        {"a_vname", 89, 108},
+        {"a_geb_datum", 453, 105},
+        {"a_adresse", 89, 124},
+        {"a_plz_ort", 96, 141},
+        {"a_zar_zemis", 117, 157},
+        {"a_email", 352, 156},
+    },
+    {
+    },
+};
+const Block kB2ItOldBlock1{
+    {
+        {"p_verhaeltnis_anders", 346, 188},
+        {"p_name", 102, 207},
+        {"p_vname", 89, 224},
+        {"p_geb_datum", 453, 221},
+        {"p_gebort", 118, 240},
+        {"p_gebland", 394, 239},
+        {"p_name_m", 158, 257},
+        {"p_vname_m", 383, 255},
+        {"p_name_v", 158, 274},
+        {"p_vname_v", 379, 272},
+        {"f_auf_adresse1", 158, 291},
+        {"f_auf_adresse2", 48, 308},
+        {"p_staat", 102, 324},
+        {"p_visum", 318, 339},
+        {"p_email", 283, 355},
+        {"p_pass_id_dat", 281, 403},
+        {"p_einreise_dat", 433, 418},
+    },
+    {
+        {"p_verhaeltnis", "E", 44, 191},
+        {"p_verhaeltnis", "V", 138, 190},
+        {"p_verhaeltnis", "P", 224, 189},
+        {"p_verhaeltnis", "A", 305, 189},
+        {"f_alle_kinder", "J", 306, 493},
+        {"f_alle_kinder", "N", 339, 493},
+        {"p_vorstrafe", "J", 139, 356},
+        {"p_vorstrafe", "N", 201, 355},
+        {"p_sex", "W", 101, 368},
+        {"p_sex", "M", 201, 368},
+        {"p_konfession", "R", 101, 379},
+        {"p_konfession", "K", 201, 379},
+        {"p_konfession", "A", 286, 379},
+        {"p_zstand", "L", 101, 391},
+        {"p_zstand", "H", 201, 391},
+        {"p_zstand", "S", 286, 390},
+        {"p_zstand", "W", 358, 389},
+        {"p_zstand", "T", 419, 389},
+        {"p_zstand", "K", 486, 388},
+        {"p_pass_id", "P", 44, 404},
+        {"p_pass_id", "I", 101, 404},
+        {"p_einreise", "J", 200, 419},
+        {"p_einreise", "N", 286, 419},
+    },
+};
+const Block kB2ItOldBlock2{
+    {
+        {"p_name", 100, 526},
+        {"p_vname", 87, 543},
+        {"p_geb_datum", 451, 540},
+        {"p_gebort", 116, 559},
+        {"p_gebland", 392, 558},
+        {"p_name_m", 156, 576},
+        {"p_vname_m", 381, 574},
+        {"p_name_v", 156, 593},
+        {"p_vname_v", 377, 591},
+        {"p_staat", 100, 610},
+        {"p_visum", 316, 625},
+        {"p_email", 281, 640},
+        {"p_pass_id_dat", 282, 688},
+        {"p_einreise_dat", 434, 702},
+    },
+    {
+        {"p_vorstrafe", "J", 140, 641},
+        {"p_vorstrafe", "N", 202, 640},
+        {"p_sex", "W", 102, 653},
+        {"p_sex", "M", 202, 653},
+        {"p_konfession", "R", 102, 664},
+        {"p_konfession", "K", 202, 664},
+        {"p_konfession", "A", 287, 664},
+        {"p_zstand", "L", 102, 676},
+        {"p_zstand", "H", 202, 676},
+        {"p_zstand", "S", 287, 675},
+        {"p_zstand", "W", 359, 674},
+        {"p_zstand", "T", 420, 674},
+        {"p_zstand", "K", 487, 673},
+        {"p_pass_id", "P", 46, 689},
+        {"p_pass_id", "I", 102, 689},
+        {"p_einreise", "J", 202, 704},
+        {"p_einreise", "N", 287, 704},
+    },
+};
+const Block kB2ItOldNext1{
+    {
+        {"p_name", 100, 119},
+        {"p_vname", 87, 136},
+        {"p_geb_datum", 451, 134},
+        {"p_gebort", 116, 152},
+        {"p_gebland", 392, 151},
+        {"p_name_m", 156, 169},
+        {"p_vname_m", 381, 167},
+        {"p_name_v", 156, 186},
+        {"p_vname_v", 377, 184},
+        {"p_staat", 100, 203},
+        {"p_visum", 316, 218},
+        {"p_email", 281, 234},
+        {"p_pass_id_dat", 280, 282},
+        {"p_einreise_dat", 432, 296},
+    },
+    {
+        {"p_vorstrafe", "J", 137, 235},
+        {"p_vorstrafe", "N", 199, 234},
+        {"p_sex", "W", 100, 247},
+        {"p_sex", "M", 199, 247},
+        {"p_konfession", "R", 100, 258},
+        {"p_konfession", "K", 199, 258},
+        {"p_konfession", "A", 285, 258},
+        {"p_zstand", "L", 100, 270},
+        {"p_zstand", "H", 199, 270},
+        {"p_zstand", "S", 285, 269},
+        {"p_zstand", "W", 356, 268},
+        {"p_zstand", "T", 418, 268},
+        {"p_zstand", "K", 485, 268},
+        {"p_pass_id", "P", 44, 283},
+        {"p_pass_id", "I", 100, 283},
+        {"p_einreise", "J", 199, 298},
+        {"p_einreise", "N", 285, 298},
+    },
+};
+const Block kB2ItOldNext2{
+    {
+        {"p_name", 100, 335},
+        {"p_vname", 87, 352},
+        {"p_geb_datum", 451, 350},
+        {"p_gebort", 116, 368},
+        {"p_gebland", 392, 367},
+        {"p_name_m", 156, 385},
+        {"p_vname_m", 381, 383},
+        {"p_name_v", 156, 402},
+        {"p_vname_v", 377, 400},
+        {"p_staat", 100, 419},
+        {"p_visum", 316, 434},
+        {"p_email", 282, 450},
+        {"p_pass_id_dat", 280, 498},
+        {"p_einreise_dat", 432, 512},
+    },
+    {
+        {"p_vorstrafe", "J", 138, 450},
+        {"p_vorstrafe", "N", 200, 450},
+        {"p_sex", "W", 100, 463},
+        {"p_sex", "M", 200, 463},
+        {"p_konfession", "R", 100, 474},
+        {"p_konfession", "K", 200, 474},
+        {"p_konfession", "A", 285, 474},
+        {"p_zstand", "L", 100, 486},
+        {"p_zstand", "H", 200, 486},
+        {"p_zstand", "S", 285, 485},
+        {"p_zstand", "W", 356, 484},
+        {"p_zstand", "T", 418, 484},
+        {"p_zstand", "K", 485, 483},
+        {"p_pass_id", "P", 44, 499},
+        {"p_pass_id", "I", 100, 499},
+        {"p_einreise", "J", 200, 514},
+        {"p_einreise", "N", 285, 514},
+    },
+};
+const Block kB2ItOldNext3{
+    {
+        {"p_name", 100, 551},
+        {"p_vname", 87, 568},
+        {"p_geb_datum", 451, 566},
+        {"p_gebort", 116, 584},
+        {"p_gebland", 392, 583},
+        {"p_name_m", 156, 601},
+        {"p_vname_m", 381, 599},
+        {"p_name_v", 156, 618},
+        {"p_vname_v", 377, 616},
+        {"p_staat", 100, 635},
+        {"p_visum", 316, 650},
+        {"p_email", 281, 665},
+        {"p_pass_id_dat", 280, 713},
+        {"p_einreise_dat", 432, 727},
+    },
+    {
+        {"p_vorstrafe", "J", 138, 666},
+        {"p_vorstrafe", "N", 200, 665},
+        {"p_sex", "W", 100, 678},
+        {"p_sex", "M", 200, 678},
+        {"p_konfession", "R", 100, 689},
+        {"p_konfession", "K", 200, 689},
+        {"p_konfession", "A", 285, 689},
+        {"p_zstand", "L", 100, 701},
+        {"p_zstand", "H", 200, 701},
+        {"p_zstand", "S", 285, 700},
+        {"p_zstand", "W", 357, 699},
+        {"p_zstand", "T", 418, 699},
+        {"p_zstand", "K", 485, 698},
+        {"p_pass_id", "P", 44, 714},
+        {"p_pass_id", "I", 100, 714},
+        {"p_einreise", "J", 200, 729},
+        {"p_einreise", "N", 285, 729},
+    },
+};
 struct FormCase {
     const char *name;
     PrintForm form;
@@ -463,6 +1284,16 @@ const QList<FormCase> kForms{
      {{53, 120}, {53, 322}, {53, 523}}, FormPicture::A2_1_D, FormPicture::A2_X_D, {0, 2}, 4.1},
     {"B2", PrintForm::D_B2, &kB2Header, {&kB2Block1, &kB2Block2, &kB2Next1, &kB2Next2, &kB2Next3}, "Kind ",
      {{51, 107}, {51, 303}, {51, 498}}, FormPicture::B2_1_D, FormPicture::B2_X_D, {0, 3}, 4.2},
+    {"A2 Italian", PrintForm::I_A2, &kA2ItHeader, {&kA2ItBlock1, &kA2ItBlock2, &kA2ItNext1, &kA2ItNext2, &kA2ItNext3},
+     "Person ", {{53, 125}, {53, 333}, {53, 541}}, FormPicture::A2_1_I, FormPicture::A2_X_I, {0, 2}, 4.1},
+    {"B2 Italian", PrintForm::I_B2, &kB2ItHeader, {&kB2ItBlock1, &kB2ItBlock2, &kB2ItNext1, &kB2ItNext2, &kB2ItNext3},
+     "Kind ", {{53, 117}, {53, 318}, {53, 520}}, FormPicture::B2_1_I, FormPicture::B2_X_I, {0, 3}, 4.2},
+    {"A2 Italian previous", PrintForm::I_A2_old, &kA2ItOldHeader,
+     {&kA2ItOldBlock1, &kA2ItOldBlock2, &kA2ItOldNext1, &kA2ItOldNext2, &kA2ItOldNext3}, "Persona ",
+     {{45, 109}, {45, 321}, {45, 532}}, FormPicture::A2_1_I, FormPicture::A2_X_I, {0, 2}, 4.2},
+    {"B2 Italian previous", PrintForm::I_B2_old, &kB2ItOldHeader,
+     {&kB2ItOldBlock1, &kB2ItOldBlock2, &kB2ItOldNext1, &kB2ItOldNext2, &kB2ItOldNext3}, "Figlio/figlia ",
+     {{44, 105}, {44, 320}, {44, 535}}, FormPicture::B2_1_I, FormPicture::B2_X_I, {0, 3}, 4.1},
 };
 
 const QStringList kMemberColumns{
@@ -648,7 +1479,8 @@ private slots:
         QCOMPARE(describe(textsExcept(log, QString::fromLatin1(form.labelPrefix))), describe(expected));
     }
 
-    // Each code of each mark group of each block marks its box and nothing else.
+    // Each code of each mark group of each block marks its box and nothing
+    // else; a code of the application row (f_) goes with the first member.
     void blockMarks_data()
     {
         QTest::addColumn<int>("formIndex");
@@ -674,7 +1506,11 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QPoint, mark);
         const FormCase &form = kForms[formIndex];
-        const DrawLog log = printRecorded(form.form, storeFamily({}, membersWith(counter, {{column, code}})));
+        const bool ofApplication = column.startsWith(QLatin1String("f_"));
+        QMap<QString, QString> application;
+        QMap<QString, QString> member;
+        (ofApplication ? application : member).insert(column, code);
+        const DrawLog log = printRecorded(form.form, storeFamily(application, membersWith(counter, member)));
         const QList<DrawCall> expected{textAt(QStringLiteral("X"), mark.x(), mark.y(), pageOfMember(counter))};
         QCOMPARE(describe(textsExcept(log, QString::fromLatin1(form.labelPrefix))), describe(expected));
     }
@@ -688,7 +1524,7 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        const int a2 = 0, b2 = 1;
+        const int a2 = 0, b2 = 1, a2It = 2, b2It = 3, a2ItOld = 4, b2ItOld = 5;
         QTest::newRow("A2 first member: child") << a2 << 1 << "p_verhaeltnis" << "K" << "";
         QTest::newRow("A2 first member: parent") << a2 << 1 << "p_verhaeltnis" << "VM" << "";
         QTest::newRow("A2 second member: spouse") << a2 << 2 << "p_verhaeltnis" << "E" << "";
@@ -702,6 +1538,19 @@ private slots:
         QTest::newRow("B2 third member: cohabiting") << b2 << 3 << "p_zstand" << "K" << "";
         QTest::newRow("B2 identity card") << b2 << 1 << "p_pass_id" << "I" << "";
         QTest::newRow("B2 lower case") << b2 << 1 << "p_verhaeltnis" << "e" << "X@(52,198)p1";
+        QTest::newRow("A2 it: first member, child") << a2It << 1 << "p_verhaeltnis" << "K" << "";
+        QTest::newRow("A2 it: second member, spouse") << a2It << 2 << "p_verhaeltnis" << "E" << "";
+        QTest::newRow("A2 it: lower case parent") << a2It << 7 << "p_verhaeltnis" << "vm" << "X@(444,330)p3";
+        QTest::newRow("A2 it: spouse with a blank") << a2It << 1 << "p_verhaeltnis" << " E" << "";
+        QTest::newRow("A2 it: no previous conviction") << a2It << 1 << "p_vorstrafe" << "J" << "";
+        QTest::newRow("B2 it: no relationship beyond the first") << b2It << 3 << "p_verhaeltnis" << "K" << "";
+        QTest::newRow("B2 it: second member, separated") << b2It << 2 << "p_zstand" << "T" << "";
+        QTest::newRow("B2 it: identity card") << b2It << 1 << "p_pass_id" << "I" << "";
+        QTest::newRow("B2 it: lower case widowed") << b2It << 2 << "p_zstand" << "w" << "X@(345,645)p1";
+        QTest::newRow("A2 it previous: spouse beyond the first") << a2ItOld << 5 << "p_verhaeltnis" << "E" << "";
+        QTest::newRow("A2 it previous: lower case living apart") << a2ItOld << 3 << "p_zstand" << "t" << "X@(409,264)p2";
+        QTest::newRow("B2 it previous: child") << b2ItOld << 1 << "p_verhaeltnis" << "K" << "";
+        QTest::newRow("B2 it previous: single as sex") << b2ItOld << 4 << "p_sex" << "L" << "";
     }
     void codesAndConditions()
     {
@@ -721,7 +1570,7 @@ private slots:
         QTest::addColumn<int>("counter");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("expected");
-        const int a2 = 0, b2 = 1;
+        const int a2 = 0, b2 = 1, b2It = 3, a2ItOld = 4, b2ItOld = 5;
         QTest::newRow("B2 second member, N") << b2 << 2 << "N" << "X@(230,680)p1 D@(421,680)p1";
         QTest::newRow("B2 second member, n") << b2 << 2 << "n" << "X@(230,680)p1 D@(421,680)p1";
         QTest::newRow("B2 second member, J") << b2 << 2 << "J" << "X@(176,680)p1";
@@ -730,6 +1579,13 @@ private slots:
         QTest::newRow("B2 fourth member, empty") << b2 << 4 << "" << "D@(420,483)p2";
         QTest::newRow("A2 second member, empty") << a2 << 2 << "" << "D@(432,690)p1";
         QTest::newRow("A2 eighth member, J") << a2 << 8 << "J" << "X@(165,705)p3 D@(432,705)p3";
+        QTest::newRow("B2 it first member, J") << b2It << 1 << "J" << "X@(199,418)p1 D@(420,418)p1";
+        QTest::newRow("B2 it second member, N") << b2It << 2 << "N" << "X@(279,672)p1 D@(419,672)p1";
+        QTest::newRow("B2 it second member, J") << b2It << 2 << "J" << "X@(199,672)p1";
+        QTest::newRow("B2 it sixth member, empty") << b2It << 6 << "" << "";
+        QTest::newRow("B2 it eighth member, N") << b2It << 8 << "N" << "X@(278,701)p3 D@(418,701)p3";
+        QTest::newRow("A2 it previous third member, J") << a2ItOld << 3 << "J" << "X@(196,293)p2 D@(426,293)p2";
+        QTest::newRow("B2 it previous fifth member, empty") << b2ItOld << 5 << "" << "D@(432,727)p2";
     }
     void entryDate()
     {
@@ -861,8 +1717,15 @@ private slots:
 
     // Without its members a print would pass for an application without
     // any: a failed members' statement prints nothing.
+    void failedMembersStatementPrintsNothing_data()
+    {
+        QTest::addColumn<int>("formIndex");
+        for (int i = 0; i < kForms.size(); ++i)
+            QTest::newRow(kForms[i].name) << i;
+    }
     void failedMembersStatementPrintsNothing()
     {
+        QFETCH(int, formIndex);
         testing::TempDatabase broken;
         QVERIFY(broken.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_name) VALUES (5, 'Rossi')")));
         QVERIFY(broken.exec(QStringLiteral("DROP TABLE a_personen")));
@@ -872,7 +1735,7 @@ private slots:
         DrawLog log;
         testing::ScriptedPrinterDialog dialog;
         dialog.answerRecording(log);
-        AppInstance()->fctPrint_D_A2(QStringLiteral("5"));
+        testing::printThroughApp(kForms[formIndex].form, QStringLiteral("5"));
         QCOMPARE(dialog.shown, 0);
         QVERIFY(log.calls.isEmpty());
         QCOMPARE(mMessages.shown.size(), 1);
@@ -884,24 +1747,32 @@ private slots:
     // The continuation picture is loaded before the job begins: without it
     // nothing is printed, not the first page alone. A print that needs no
     // continuation page goes on; the picture is looked for again next time.
+    void missingContinuationPictureStopsTheJob_data()
+    {
+        QTest::addColumn<int>("formIndex");
+        for (int i = 0; i < kForms.size(); ++i)
+            QTest::newRow(kForms[i].name) << i;
+    }
     void missingContinuationPictureStopsTheJob()
     {
-        const QString picture = QDir(mForms.path()).filePath(QStringLiteral("A2-X-D-400.jpg"));
-        QVERIFY(QFile::remove(picture));
+        QFETCH(int, formIndex);
+        const FormCase &form = kForms[formIndex];
+        const QString fileName = QString::fromLatin1(printing::formPictureInfo(form.continuation).fileName);
+        QVERIFY(QFile::remove(QDir(mForms.path()).filePath(fileName)));
         printing::forgetFormPictures();
         const QList<QMap<QString, QString>> three(3, {{"p_name", "Rossi"}});
 
-        const DrawLog missing = printRecorded(PrintForm::D_A2, storeFamily({}, three));
+        const DrawLog missing = printRecorded(form.form, storeFamily({}, three));
         QVERIFY(missing.calls.isEmpty());
         QCOMPARE(mMessages.shown.size(), 1);
-        QVERIFY(mMessages.shown.first().contains(QStringLiteral("\"A2-X-D-400.jpg\"")));
+        QVERIFY(mMessages.shown.first().contains(QLatin1Char('"') + fileName + QLatin1Char('"')));
 
-        const DrawLog onePage = printRecorded(PrintForm::D_A2, storeFamily({}, three.mid(0, 2)));
+        const DrawLog onePage = printRecorded(form.form, storeFamily({}, three.mid(0, 2)));
         QCOMPARE(onePage.pages(), 1);
         QVERIFY(onePage.has(DrawCall::Finish));
 
-        QVERIFY(testing::writeTestPicture(mForms.path(), FormPicture::A2_X_D));
-        const DrawLog found = printRecorded(PrintForm::D_A2, storeFamily({}, three));
+        QVERIFY(testing::writeTestPicture(mForms.path(), form.continuation));
+        const DrawLog found = printRecorded(form.form, storeFamily({}, three));
         QCOMPARE(found.pages(), 2);
         QCOMPARE(mMessages.shown.size(), 1);
     }
@@ -914,6 +1785,23 @@ private slots:
         AppInstance()->fctPrint_D_B2(id);
         QCOMPARE(dialog.shown, 1);
         QVERIFY(mMessages.shown.isEmpty());
+    }
+
+    // A current edition and its previous one draw the same pictures: once
+    // loaded for one, they serve the other without the files.
+    void editionsShareTheirPictures()
+    {
+        const QList<QMap<QString, QString>> three(3, {{"p_name", "Rossi"}});
+        const QString id = storeFamily({}, three);
+        QCOMPARE(printRecorded(PrintForm::I_A2, id).pages(), 2);
+        QCOMPARE(printRecorded(PrintForm::I_B2_old, id).pages(), 2);
+        for (FormPicture picture : {FormPicture::A2_1_I, FormPicture::A2_X_I, FormPicture::B2_1_I, FormPicture::B2_X_I})
+            QVERIFY(QFile::remove(QDir(mForms.path()).filePath(QString::fromLatin1(printing::formPictureInfo(picture).fileName))));
+        QCOMPARE(printRecorded(PrintForm::I_A2_old, id).pages(), 2);
+        QCOMPARE(printRecorded(PrintForm::I_B2, id).pages(), 2);
+        QVERIFY(mMessages.shown.isEmpty());
+        for (FormPicture picture : {FormPicture::A2_1_I, FormPicture::A2_X_I, FormPicture::B2_1_I, FormPicture::B2_X_I})
+            QVERIFY(testing::writeTestPicture(mForms.path(), picture));
     }
 };
 

@@ -683,6 +683,10 @@ private slots:
         QTest::addColumn<PrintForm>("form");
         QTest::newRow("one-page form") << PrintForm::I_B1;
         QTest::newRow("family form") << PrintForm::D_B2;
+        QTest::newRow("family form, Italian") << PrintForm::I_A2;
+        QTest::newRow("family form, Italian B2") << PrintForm::I_B2;
+        QTest::newRow("family form, previous Italian A2") << PrintForm::I_A2_old;
+        QTest::newRow("family form, previous Italian B2") << PrintForm::I_B2_old;
     }
     void unknownIdStopsBeforeTheDialog()
     {
@@ -746,21 +750,6 @@ private slots:
         QVERIFY(mMessages.shown[1].startsWith(QStringLiteral("La domanda")));
     }
 
-    void familyFormsSayTheyPrintNothingYet()
-    {
-        const QString id = storeApplication({{"a_name", "Rossi"}, {"a_art", "A2"}});
-        DrawLog log;
-        testing::ScriptedPrinterDialog dialog;
-        dialog.answerRecording(log);
-        for (PrintForm form : {PrintForm::I_A2, PrintForm::I_B2, PrintForm::I_A2_old, PrintForm::I_B2_old})
-            printThroughApp(form, id);
-        QCOMPARE(dialog.shown, 0);
-        QVERIFY(log.calls.isEmpty());
-        // Each says that it printed nothing.
-        QCOMPARE(mMessages.shown.size(), 4);
-        QCOMPARE(mMessages.shown.first(), printing::familyPrintNotAvailableText(AppInstance()->mLang));
-    }
-
     // Each print builds one report layout and lets it go, whichever way it ends.
     void reportLayoutPerPrint()
     {
@@ -773,7 +762,7 @@ private slots:
         }
         AppInstance()->fctPrint_I_A1(QStringLiteral("424242"));
         printRecorded(PrintForm::I_B1_old, id);
-        printThroughApp(PrintForm::I_A2, id);
+        printRecorded(PrintForm::I_A2, id);
         QCOMPARE(Report1::instancesBuilt(), built + 4);
         QCOMPARE(Report1::instancesAlive(), 0);
     }

@@ -141,6 +141,9 @@ private slots:
         for (int y = kSquarePixels.top(); y <= kSquarePixels.bottom(); ++y)
             std::fill_n(picture.scanLine(y) + kSquarePixels.left(), kSquarePixels.width(), uchar(0));
         QVERIFY(QImageWriter(QDir(mDir.path()).filePath(QStringLiteral("B1-I-400.jpg")), "jpeg").write(picture));
+        for (FormPicture id : {FormPicture::A2_1_D, FormPicture::A2_X_D, FormPicture::A2_1_I, FormPicture::A2_X_I,
+                               FormPicture::B2_1_I, FormPicture::B2_X_I})
+            QVERIFY(testing::writeTestPicture(mDir.path(), id));
         printing::setFormsFolderOverride(mDir.path());
         printing::forgetFormPictures();
     }
@@ -188,27 +191,48 @@ private slots:
         checkPage(image->pages().first());
     }
 
-    // Eight members: the first page and two continuation pages, each over
-    // its picture, with the last member's name on the third.
+    // Eight members of a family form: three A4 pages, the eighth member's
+    // surname in the last block of the third page.
+    void familyPrintHasThreePages_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QPointF>("lastName");
+        QTest::newRow("A2 German") << int(PrintForm::D_A2) << QPointF(125, 537);
+        QTest::newRow("A2 Italian") << int(PrintForm::I_A2) << QPointF(111, 556);
+        QTest::newRow("B2 Italian") << int(PrintForm::I_B2) << QPointF(108, 534);
+        QTest::newRow("A2 Italian previous") << int(PrintForm::I_A2_old) << QPointF(102, 548);
+        QTest::newRow("B2 Italian previous") << int(PrintForm::I_B2_old) << QPointF(100, 551);
+    }
     void familyPrintHasThreePages()
     {
+        QFETCH(int, form);
+        QFETCH(QPointF, lastName);
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         if (pdfinfo.isEmpty() || pdftoppm.isEmpty())
             QSKIP("pdfinfo and pdftoppm (poppler-utils) are not installed");
-        QVERIFY(testing::writeTestPicture(mDir.path(), FormPicture::A2_1_D));
-        QVERIFY(testing::writeTestPicture(mDir.path(), FormPicture::A2_X_D));
-        QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_name) VALUES (8, 'Rossi')")));
+
+        const QString id = QString::number(100 + form);
+        QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_name) VALUES (%1, 'Rossi')").arg(id)));
         for (int nr = 1; nr <= 8; ++nr) {
-            QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES (%1, %1, 8, '%2')")
+            QVERIFY(mDb.exec(QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES (%1, %2, %3, '%4')")
+                                 .arg(id.toInt() * 10 + nr)
                                  .arg(nr)
+                                 .arg(id)
                                  .arg(nr == 8 ? kName : QStringLiteral("Rossi"))));
         }
 
-        const QString pdf = QDir(mDir.path()).filePath(QStringLiteral("family.pdf"));
+        const QString pdf = QDir(mDir.path()).filePath(QStringLiteral("family%1.pdf").arg(form));
         testing::ScriptedPrinterDialog dialog;
         dialog.answerPdf(pdf);
-        AppInstance()->fctPrint_D_A2(QStringLiteral("8"));
+        switch (PrintForm(form)) {
+        case PrintForm::D_A2: AppInstance()->fctPrint_D_A2(id); break;
+        case PrintForm::I_A2: AppInstance()->fctPrint_I_A2(id); break;
+        case PrintForm::I_B2: AppInstance()->fctPrint_I_B2(id); break;
+        case PrintForm::I_A2_old: AppInstance()->fctPrint_I_A2_old(id); break;
+        case PrintForm::I_B2_old: AppInstance()->fctPrint_I_B2_old(id); break;
+        default: QFAIL("not a family form of this test");
+        }
         QVERIFY(mMessages.shown.isEmpty());
 
         QProcess info;
@@ -218,20 +242,18 @@ private slots:
         const QString output = QString::fromLocal8Bit(info.readAllStandardOutput());
         QVERIFY2(output.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))), qPrintable(output));
 
-        // The eighth member stands in the third block of the last page, its
-        // name at (125, 537).
-        const QString prefix = QDir(mDir.path()).filePath(QStringLiteral("family"));
+        const QString prefix = QDir(mDir.path()).filePath(QStringLiteral("family%1-page3").arg(form));
         QProcess render;
-        render.start(pdftoppm, {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-r"), QString::number(kDotsPerInch),
-                                QStringLiteral("-gray"), QStringLiteral("-png"), pdf, prefix});
+        render.start(pdftoppm, {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                                QString::number(kDotsPerInch), QStringLiteral("-gray"), QStringLiteral("-png"), pdf, prefix});
         QVERIFY(render.waitForFinished(60000));
         QCOMPARE(render.exitCode(), 0);
-        const QStringList pages = QDir(mDir.path()).entryList({QStringLiteral("family*.png")});
-        QCOMPARE(pages.size(), 1);
-        const QImage page(QDir(mDir.path()).filePath(pages.first()));
-        const QRectF name = darkBox(page, QRectF(115, 522, 80, 20));
+        const QImage page(prefix + QStringLiteral(".png"));
+        QVERIFY(qAbs(page.height() - 842 * kDotsPerPoint) <= kDotsPerPoint);
+        const QRectF name = darkBox(page, QRectF(lastName.x() - 10, lastName.y() - 15, 80, 20));
         QVERIFY(!name.isNull());
-        QVERIFY2(qAbs(name.bottom() - 537) <= 0.4 && qAbs(name.left() - 125) <= 0.8,
+        QVERIFY2(qAbs(name.bottom() - lastName.y()) <= 0.4 && name.left() >= lastName.x() - 0.3
+                     && name.left() <= lastName.x() + 0.8,
                  qPrintable(QStringLiteral("%1,%2").arg(name.left()).arg(name.bottom())));
     }
 
