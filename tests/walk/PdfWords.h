@@ -86,6 +86,24 @@ inline std::optional<printing::Point> placeOf(const std::vector<printing::Sectio
     return std::nullopt;
 }
 
+// Where the table draws the mark of a code of a code column.
+inline std::optional<printing::Point> markOf(const std::vector<printing::Section> &sections, const char *column,
+                                             const char *code)
+{
+    for (const printing::Section &section : sections) {
+        for (const printing::FormItem &item : section.items) {
+            const auto *group = std::get_if<printing::MarkGroup>(&item);
+            if (!group || std::strcmp(group->column, column) != 0)
+                continue;
+            for (const printing::MarkEntry &entry : group->entries) {
+                if (std::strcmp(entry.code, code) == 0)
+                    return printing::Point{section.offset.x + entry.box.x, section.offset.y + entry.box.y};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // The sections of a person block that read the member's own row.
 inline std::vector<printing::Section> memberSections(const printing::PersonBlock &block)
 {
@@ -97,23 +115,36 @@ inline std::vector<printing::Section> memberSections(const printing::PersonBlock
     return sections;
 }
 
-// Whether the first word of `value` stands on `page` with its left end at
-// the position and its box across the baseline; else what stands nearby.
+// Whether `value` stands on `page` with the left end of its first word at
+// the position, that word's box across the baseline, and its other words
+// following on the same line; else what stands nearby.
 inline QString checkWordAt(const PdfText &text, int page, const QString &value, const printing::Point &at)
 {
-    const QString first = value.split(QLatin1Char(' ')).first();
+    const QStringList parts = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList nearby;
-    for (const PdfWord &word : text.words) {
+    for (int i = 0; i < text.words.size(); ++i) {
+        const PdfWord &word = text.words.at(i);
         if (word.page != page)
             continue;
         const bool onBaseline = word.yMin < at.y && at.y <= word.yMax + 0.5;
-        if (word.text == first && qAbs(word.xMin - at.x) <= 1.5 && onBaseline)
-            return QString();
+        if (word.text == parts.first() && qAbs(word.xMin - at.x) <= 1.5 && onBaseline) {
+            const PdfWord *previous = &word;
+            bool whole = true;
+            for (int part = 1; part < parts.size() && whole; ++part) {
+                const PdfWord *next = i + part < text.words.size() ? &text.words.at(i + part) : nullptr;
+                whole = next && next->page == page && next->text == parts.at(part)
+                    && qAbs(next->yMax - previous->yMax) < 0.5 && next->xMin > previous->xMax
+                    && next->xMin - previous->xMax < 8;
+                previous = next;
+            }
+            if (whole)
+                return QString();
+        }
         if (qAbs(word.yMax - at.y) < 20 && qAbs(word.xMin - at.x) < 80)
             nearby << QStringLiteral("%1@(%2,%3-%4)").arg(word.text).arg(word.xMin).arg(word.yMin).arg(word.yMax);
     }
     return QStringLiteral("\"%1\" not at (%2,%3) on page %4; nearby: %5")
-        .arg(first)
+        .arg(value)
         .arg(at.x)
         .arg(at.y)
         .arg(page)

@@ -427,6 +427,12 @@ class WalkTest : public QObject {
             const QString problem = walktest::checkWordAt(text, 1, stored, *at);
             QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(column, problem)));
         }
+        for (const Chosen &chosen : kB1Chosen) {
+            const auto at = walktest::markOf(form.sections, chosen.column, chosen.code);
+            QVERIFY2(at, chosen.column);
+            const QString problem = walktest::checkWordAt(text, 1, "X", *at);
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(chosen.column, problem)));
+        }
     }
 
     void checkB2Pdf(const QString &pdf, const printing::FamilyFormLayout &form, const QList<Member> &members)
@@ -452,6 +458,15 @@ class WalkTest : public QObject {
                 QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("member %1 %2: %3").arg(counter).arg(column, problem)));
             }
         }
+        // The label over the first block of the continuation page, numbered
+        // from the member who starts it.
+        const printing::PageLabels &labels = form.continuation.labels;
+        QVERIFY(!labels.labels.empty());
+        const int startsPage = int(form.first.blocks.size()) + 1;
+        const printing::BlockLabel &label = labels.labels.front();
+        problem = walktest::checkWordAt(text, 2, printing::labelText(labels, label, startsPage),
+                                        {labels.offset.x + label.at.x, labels.offset.y + label.at.y});
+        QVERIFY2(problem.isEmpty(), qPrintable("label: " + problem));
     }
 
 private slots:
@@ -535,6 +550,8 @@ private slots:
         QCOMPARE(rows("SELECT ges_id, a_art, a_name FROM a_gesuch"), QStringList{"1|B1|Nguyen"});
         QCOMPARE(rows("SELECT count(*) FROM a_personen"), QStringList{"0"});
         QCOMPARE(app().gGdGesuchType, QString());
+        // Reloaded with the empty search text, which lists everything.
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), QStringList{"Nguyen Thi lan 1/0"}, 5000);
         checkB1Pdf(pdf);
     }
 
@@ -631,6 +648,8 @@ private slots:
         QCOMPARE(storedMembers(), QStringList({memberRow(1, 1, 3, kSpouse), memberRow(2, 2, 3, kFirstChild),
                                                memberRow(3, 3, 3, kSecondChild)}));
         QCOMPARE(counters(), QStringList({"3|3", "4|3"}));
+        // Reloaded with the search text of before, which the new one does not match.
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), QStringList({"Nguyen Thi lan 2/0", "Nguyen Thi lan 1/0"}), 5000);
     }
 
     // The search finds the family by a member's surname; Edit from that
@@ -682,6 +701,28 @@ private slots:
         QCOMPARE(counters(), QStringList({"3|3", "4|5"}));
         QTRY_COMPARE_WITH_TIMEOUT(listed(), QStringList{"Sharma Priya 3/1"}, 5000);
         QCOMPARE(mList->selectedRow(), 0);
+    }
+
+    // Print from the edit window, the program's language Italian: four
+    // members fill the first page and one continuation page.
+    void printB2ToPdf()
+    {
+        clickListRow("3", "1");
+        const QString pdf = pdfPath("b2.pdf");
+        ModalDriver driver;
+        driver.expect<frmGesFamilie>([&](frmGesFamilie &window) {
+            mPrinter.answerPdf(pdf);
+            click(window.pbPrint());
+            click(window.pbExit());
+        });
+        click(mList->pbUpdate());
+
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(mPrinter.shown, 2);
+        QCOMPARE(mMessages.shown, QStringList());
+        QVERIFY(mMessages.questions.isEmpty());
+        QCOMPARE(storedMembers().size(), 4); // printing stores nothing
+        checkB2Pdf(pdf, printing::formB2Italian(), {kSpouse, kSecondChild, kThirdChild, kFourthChild});
     }
 
     // Delete from the edit window: the application and its members go
