@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -270,6 +271,18 @@ class WalkTest : public QObject {
             click(dialog.findChild<QRadioButton *>(QStringLiteral("rb") + type));
             click(dialog.pbOK());
         });
+    }
+
+    // The labels shown in red (a mandatory value missing).
+    template <class Window> static QStringList redLabels(const Window &window)
+    {
+        QStringList names;
+        for (const QLabel *label : window.template findChildren<QLabel *>()) {
+            if (label->isVisible() && Window::labelColour(label) == 0xFF0000)
+                names << label->objectName();
+        }
+        names.sort();
+        return names;
     }
 
     // ------------------------------------------------------------ B1 values
@@ -529,6 +542,7 @@ private slots:
             click(window.pbSave());
             QVERIFY(!window.hasUnsavedChanges());
             QCOMPARE(window.mGdGesId, QStringLiteral("1"));
+            QCOMPARE(redLabels(window), QStringList()); // everything mandatory was typed
             QCOMPARE(app().gGesId, QStringLiteral("1"));
             QCOMPARE(app().gGesStatus, QStringLiteral("Update"));
             QCOMPARE(rows("SELECT ges_id, a_art FROM a_gesuch"), QStringList{"1|B1"});
@@ -569,6 +583,7 @@ private slots:
             QCOMPARE(window.windowTitle(), QStringLiteral("  Domanda (B1)"));
             QCOMPARE(window.mGdGesId, QStringLiteral("1"));
             checkB1Shown(window);
+            QCOMPARE(redLabels(window), QStringList());
             QVERIFY(!window.hasUnsavedChanges());
             click(window.pbExit());
         });
@@ -595,6 +610,10 @@ private slots:
             QCOMPARE(window.cbBewType()->currentText(), QString());
             click(window.pbSave());
             QCOMPARE(window.mGdGesId, QStringLiteral("2"));
+            // What an A1 asks and the B1 did not give: the permit, chosen
+            // anew, and the kind of post.
+            QCOMPARE(redLabels(window), QStringList({"lbl_a_gsuch", "lbl_b_stelle_jahr_a1", "lbl_b_stelle_saison_a1",
+                                                     "lbl_b_stelle_schueler_a1"}));
             click(window.pbExit());
         });
         click(mList->pbCopy());
@@ -633,6 +652,7 @@ private slots:
             click(window.pbSave());
             QVERIFY(!window.hasUnsavedChanges());
             QCOMPARE(app().gGesId, QStringLiteral("3"));
+            QCOMPARE(redLabels(window), QStringList());
             QCOMPARE(listedMembers(window), QStringList({"Sharma Priya nr 1 id 1", "Kumar Arjun nr 2 id 2",
                                                          "Kumar Meera nr 3 id 3"}));
             click(window.pbExit());
@@ -668,6 +688,7 @@ private slots:
             QCOMPARE(listedMembers(window), QStringList({"Sharma Priya nr 1 id 1", "Kumar Arjun nr 2 id 2",
                                                          "Kumar Meera nr 3 id 3"}));
             QCOMPARE(window.fld_fp_akt_aufenthalt1()->text(), QStringLiteral("Mg road 5"));
+            QCOMPARE(redLabels(window), QStringList());
 
             // The first child goes; the numbers are not closed up, and a
             // member added takes the list's count plus one.
