@@ -251,6 +251,14 @@ class WalkTest : public QObject {
 
     QStringList listed() const { return listtest::rowKeys(*mList); }
 
+    // A search that lists the one row, of that form type.
+    void findOne(const QString &typed, const QString &row, const QString &formType)
+    {
+        search(typed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), QStringList{row}, 5000);
+        QCOMPARE(mList->cellText(0, GesucheModel::Art), formType);
+    }
+
     void clickListRow(const QString &gesId, const QString &prsId)
     {
         GesucheModel *model = mList->gesucheModel();
@@ -573,9 +581,7 @@ private slots:
     // every value as it was typed and stored.
     void searchAndEditShowTheTypedValues()
     {
-        search("ngu");
-        QTRY_COMPARE_WITH_TIMEOUT(listed(), QStringList{"Nguyen Thi lan 1/0"}, 5000);
-        QCOMPARE(mList->cellText(0, GesucheModel::Art), QStringLiteral("B1"));
+        findOne("ngu", "Nguyen Thi lan 1/0", "B1");
         clickListRow("1", "0");
 
         ModalDriver driver;
@@ -676,9 +682,7 @@ private slots:
     // member's row; one member removed, two added, Save.
     void editB2FromAMemberRemoveOneAddTwo()
     {
-        search("shar");
-        QTRY_COMPARE_WITH_TIMEOUT(listed(), QStringList{"Sharma Priya 3/1"}, 5000);
-        QCOMPARE(mList->cellText(0, GesucheModel::Art), QStringLiteral("B2"));
+        findOne("shar", "Sharma Priya 3/1", "B2");
         clickListRow("3", "1");
 
         ModalDriver driver;
