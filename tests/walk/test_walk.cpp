@@ -169,7 +169,8 @@ const Typed kB2Applicant[] = {
     {"fld_fp_akt_aufenthalt2", "110001 new delhi", "f_auf_adresse2", "110001 new delhi"},
 };
 
-// One family member as typed into the detail panel.
+// One family member as typed into the detail panel; the texts in lower
+// case are typed into empty fields and stored in title case.
 struct Member {
     const char *name; // replaces the list's "n. Persona"
     const char *vname;
@@ -177,13 +178,16 @@ struct Member {
     const char *sex;
     const char *zstand;
     const char *relationship; // chosen for the first member; the others are children
+    const char *motherVname;
+    const char *fatherName;
+    const char *fatherVname;
 };
 
-const Member kSpouse{"Sharma", "priya", "12081988", "W", "H", "E"};
-const Member kFirstChild{"Kumar", "arjun", "03042012", "M", "L", "K"};
-const Member kSecondChild{"Kumar", "meera", "21092015", "W", "L", "K"};
-const Member kThirdChild{"Kumar", "dev", "11112019", "M", "L", "K"};
-const Member kFourthChild{"Kumar", "anya", "07072022", "W", "L", "K"};
+const Member kSpouse{"Sharma", "priya", "12081988", "W", "H", "E", "asha", "sharma", "raj"};
+const Member kFirstChild{"Kumar", "arjun", "03042012", "M", "L", "K", "priya", "kumar", "ravi"};
+const Member kSecondChild{"Kumar", "meera", "21092015", "W", "L", "K", "priya", "kumar", "ravi"};
+const Member kThirdChild{"Kumar", "dev", "11112019", "M", "L", "K", "priya", "kumar", "ravi"};
+const Member kFourthChild{"Kumar", "anya", "07072022", "W", "L", "K", "priya", "kumar", "ravi"};
 
 QString titled(const char *keys)
 {
@@ -210,10 +214,8 @@ QString memberRow(int prsId, int prsNr, int gesId, const Member &member)
     const QStringList cells{QString::number(prsId), QString::number(prsNr), QString::number(gesId),
                             QString::fromUtf8(member.name), titled(member.vname), dated(member.gebdat),
                             "Delhi", "India", "A", member.sex, member.zstand, "N", "Sharma",
-                            member.relationship == QLatin1String("E") ? "Asha" : "Priya",
-                            member.relationship == QLatin1String("E") ? "Sharma" : "Kumar",
-                            member.relationship == QLatin1String("E") ? "Raj" : "Ravi", "India", "New delhi", "P",
-                            "N", "", member.relationship, "", "31.12.2030",
+                            titled(member.motherVname), titled(member.fatherName), titled(member.fatherVname),
+                            "India", "New delhi", "P", "N", "", member.relationship, "", "31.12.2030",
                             QString::fromUtf8(member.vname) + "@example.in"};
     return cells.join('|');
 }
@@ -365,9 +367,9 @@ class WalkTest : public QObject {
         typeInto(window.fld_fp_gebort(), "delhi");
         typeInto(window.fld_fp_gebland(), "india");
         typeInto(window.fld_fp_name_m(), "sharma");
-        typeInto(window.fld_fp_vname_m(), first ? "asha" : "priya");
-        typeInto(window.fld_fp_name_v(), first ? "sharma" : "kumar");
-        typeInto(window.fld_fp_vname_v(), first ? "raj" : "ravi");
+        typeInto(window.fld_fp_vname_m(), member.motherVname);
+        typeInto(window.fld_fp_name_v(), member.fatherName);
+        typeInto(window.fld_fp_vname_v(), member.fatherVname);
         typeInto(window.fld_fp_staat(), "india");
         typeInto(window.fld_fp_visum(), "new delhi");
         typeInto(window.fld_fp_email(), QString::fromUtf8(member.vname) + "@example.in");
@@ -591,14 +593,26 @@ private slots:
             checkB1Shown(window);
             QCOMPARE(redLabels(window), QStringList());
             QVERIFY(!window.hasUnsavedChanges());
+
+            // A change not saved: closing asks; Yes keeps the window open
+            // for the Save, No discards the change.
+            typeInto(window.fld_a_zar_zemis(), "9");
+            QVERIFY(window.hasUnsavedChanges());
+            mMessages.yesNoAnswers = {true, false};
             click(window.pbExit());
+            QVERIFY(window.isVisible());
+            QCOMPARE(mMessages.questions.size(), 1);
+            click(window.pbExit());
+            QCOMPARE(mMessages.questions.size(), 2);
+            QCOMPARE(mMessages.questions.last().text,
+                     QStringLiteral("Ci sono dati nin memorizzati. Vuole memorizzarli?"));
         });
         click(mList->pbUpdate());
 
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(mMessages.shown, QStringList());
-        QVERIFY(mMessages.questions.isEmpty());
-        QCOMPARE(storedApplication(1), QStringList{b1Values("B1_JB")}); // looking changes nothing
+        QCOMPARE(app().gGesStatus, QString()); // discarded
+        QCOMPARE(storedApplication(1), QStringList{b1Values("B1_JB")}); // nothing of it stored
         QCOMPARE(listed(), QStringList{"Nguyen Thi lan 1/0"});
         QCOMPARE(mList->selectedRow(), 0);
     }
