@@ -225,7 +225,16 @@ private:
 
 class TestFullDisk : public QObject {
     Q_OBJECT
+    int mFaultsTried = 0; // saves refused for want of space that lost nothing
+    int mSavesThatFitted = 0;
+
 private slots:
+    void cleanupTestCase()
+    {
+        qInfo("figure: %d full-disk faults tried, each lost nothing and was stored whole once there was space; "
+              "%d saves fitted into the space left",
+              mFaultsTried, mSavesThatFitted);
+    }
     void familySaveRunsOutOfSpace_data();
     void familySaveRunsOutOfSpace();
     void familySaveOnAFullFileSystem_data();
@@ -294,6 +303,8 @@ void TestFullDisk::familySaveRunsOutOfSpace()
 
     // Space is back: the same save on the same connection stores it all.
     expectStored(saveFamilyOfEight(*database, update), file.path(), update);
+    if (!QTest::currentTestFailed())
+        ++mFaultsTried;
 }
 
 void TestFullDisk::familySaveOnAFullFileSystem_data()
@@ -330,11 +341,15 @@ void TestFullDisk::familySaveOnAFullFileSystem()
         if (first.ok) {
             // Enough room for all of it: stored whole.
             expectStored(first, path, false);
+            if (!QTest::currentTestFailed())
+                ++mSavesThatFitted;
         } else {
             QCOMPARE(first.errorText, QString::fromLatin1(kDiskFull));
             expectNothingLost(*database, path, before);
             disk.makeSpace();
             expectStored(saveFamilyOfEight(*database, false), path, false);
+            if (!QTest::currentTestFailed())
+                ++mFaultsTried;
         }
     }
     QVERIFY(QFile::remove(path));
