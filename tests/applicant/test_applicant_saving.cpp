@@ -86,6 +86,7 @@ private slots:
     void encodingsSaved_data();
     void encodingsSaved();
     void codesOfTypedTexts();
+    void textCutAtTheMaximumLengthKeepsWholeCharacters();
     void hiddenFieldsKeepTheirValuesInACopy();
 
     void insertThenUpdateSameRow();
@@ -235,6 +236,26 @@ void TestApplicantSaving::encodingsSaved()
         w->findChild<QAbstractButton *>(name)->setChecked(true);
     w->pbSave_Action(w->pbSave());
     QCOMPARE(session.query(QStringLiteral("SELECT %1 FROM a_gesuch WHERE ges_id = 1").arg(column)), stored);
+}
+
+// A paste beyond a field's maximum length is cut there; a character of two
+// UTF-16 units at the cut goes whole, so that the field shows and the file
+// holds the same text (not half a character, stored as "?").
+void TestApplicantSaving::textCutAtTheMaximumLengthKeepsWholeCharacters()
+{
+    Session session;
+    auto w = session.openNew(QStringLiteral("B1"));
+    QLineEdit *name = w->fld_a_name();
+    QCOMPARE(name->maxLength(), 50);
+    const QString pasted = QStringLiteral("Rossi") + QStringLiteral("\U0001F600").repeated(30);
+    name->insert(pasted);
+    const QString kept = QStringLiteral("Rossi") + QStringLiteral("\U0001F600").repeated(22);
+    QCOMPARE(name->text(), kept);
+    w->pbSave_Action(w->pbSave());
+    QCOMPARE(session.query(QStringLiteral("SELECT a_name FROM a_gesuch WHERE ges_id = 1")), kept);
+    // Typed key by key into the full field: nothing of the next one.
+    name->insert(QStringLiteral("\U0001F600"));
+    QCOMPARE(name->text(), kept);
 }
 
 void TestApplicantSaving::codesOfTypedTexts()

@@ -14,12 +14,36 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QValidator>
 
 #include <algorithm>
 
 namespace toolkit {
 
 namespace {
+
+// A field's maximum length counts UTF-16 units, so a text cut at it can end
+// in half of a character outside the basic plane (an emoji, a rare CJK
+// character): the field would show a broken glyph and the file would hold
+// "?". The half goes with the rest of what did not fit.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            const QChar unit = input.at(i);
+            const bool paired = unit.isHighSurrogate() ? i + 1 < input.size() && input.at(i + 1).isLowSurrogate()
+                                                       : !unit.isLowSurrogate() || (i > 0 && input.at(i - 1).isHighSurrogate());
+            if (!paired) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 // Raises GotFocus or LostFocus: calls back when the watched field receives
 // (FocusIn) or loses (FocusOut) the focus.
@@ -93,8 +117,10 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
         auto *field = new QLineEdit(parent);
         if (spec.inputMask)
             field->setInputMask(QString::fromLatin1(spec.inputMask)); // also limits the length
-        else if (spec.maxLength > 0)
+        else if (spec.maxLength > 0) {
             field->setMaxLength(spec.maxLength);
+            field->setValidator(new WholeCharacters(field));
+        }
         QPalette palette = field->palette();
         palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
         palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
