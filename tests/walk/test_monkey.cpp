@@ -35,7 +35,7 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -208,9 +208,9 @@ const PanelText kPanelTexts[] = {
 };
 
 // The a_gesuch columns of the family window's applicant fields.
-const PanelText kFamilyApplication[] = {
-    {"fld_a_name", 0}, {"fld_a_vname", 0}, {"fld_a_gebdat", 0}, {"fld_a_adresse", 0}, {"fld_a_plz_ort", 0},
-    {"fld_a_zar_zemis", 0}, {"fld_a_email", 0}, {"fld_fp_akt_aufenthalt1", 0}, {"fld_fp_akt_aufenthalt2", 0},
+const char *const kFamilyApplication[] = {
+    "fld_a_name", "fld_a_vname", "fld_a_gebdat", "fld_a_adresse", "fld_a_plz_ort",
+    "fld_a_zar_zemis", "fld_a_email", "fld_fp_akt_aufenthalt1", "fld_fp_akt_aufenthalt2",
 };
 const char *const kFamilyApplicationColumns
     = "a_name, a_vname, a_geb_datum, a_adresse, a_plz_ort, a_zar_zemis, a_email, f_auf_adresse1, f_auf_adresse2";
@@ -433,19 +433,15 @@ class MonkeyTest : public QObject {
             }
             const Rows after = givenRows(window);
             QVERIFY2(after == before, qPrintable(mStep + ":\n" + describe(after) + "\nwas given as\n" + describe(before)));
-            mPanelRefilled = true;
+            // The row shown before clicked again shows what the panel held.
+            mPanelRefilled = window.selectedPerson() != shown;
             return;
         }
 
         if (action < 48) {
-            mStep = QStringLiteral("print");
-            click(window.pbPrint());
-            ++mPrints;
+            printStep(window);
         } else if (action < 50) {
-            mStep = QStringLiteral("delete (No)");
-            world.messages.yesNoAnswers = {false};
-            click(window.pbDelete());
-            QVERIFY2(window.isVisible(), "Delete answered No closed the window");
+            deleteAnsweredNo(world, window);
         } else if (action < 75) {
             typeStep(world, window);
         } else if (action < 85) {
@@ -477,8 +473,8 @@ class MonkeyTest : public QObject {
     {
         mStep = QStringLiteral("save");
         QStringList application;
-        for (const PanelText &applicant : kFamilyApplication)
-            application << field(window, applicant.field);
+        for (const char *applicant : kFamilyApplication)
+            application << field(window, applicant);
         const int messagesBefore = int(world.messages.shown.size());
         click(window.pbSave());
         const bool refused = world.messages.shown.size() > messagesBefore;
@@ -515,6 +511,22 @@ class MonkeyTest : public QObject {
         QCOMPARE(stored, listed);
         QCOMPARE(world.db.queryText("SELECT count(*) FROM a_personen WHERE ges_id NOT IN (SELECT ges_id FROM a_gesuch)"),
                  QStringLiteral("0"));
+    }
+
+    // Print: the printer dialog cancelled or answered with a PDF file.
+    template <class Window> void printStep(Window &window)
+    {
+        mStep = QStringLiteral("print");
+        click(window.pbPrint());
+        ++mPrints;
+    }
+
+    template <class Window> void deleteAnsweredNo(World &world, Window &window)
+    {
+        mStep = QStringLiteral("delete (No)");
+        world.messages.yesNoAnswers = {false};
+        click(window.pbDelete());
+        QVERIFY2(window.isVisible(), "Delete answered No closed the window");
     }
 
     void typeStep(World &world, QWidget &window)
@@ -597,14 +609,9 @@ class MonkeyTest : public QObject {
         if (action < 8) {
             applicantSave(world, window);
         } else if (action < 11) {
-            mStep = QStringLiteral("print");
-            click(window.pbPrint());
-            ++mPrints;
+            printStep(window);
         } else if (action < 13) {
-            mStep = QStringLiteral("delete (No)");
-            world.messages.yesNoAnswers = {false};
-            click(window.pbDelete());
-            QVERIFY2(window.isVisible(), "Delete answered No closed the window");
+            deleteAnsweredNo(world, window);
         } else if (action < 16) {
             QPushButton *button = random.bounded(2) ? window.pdArbGeberSet() : window.pdArbGeberGet();
             mStep = QStringLiteral("clicked ") + button->objectName();
@@ -690,8 +697,18 @@ class MonkeyTest : public QObject {
         if (QTest::currentTestFailed())
             qWarning("failed at step %d: %s", i, qPrintable(mStep));
         QCOMPARE(world.db.queryText("PRAGMA integrity_check"), QStringLiteral("ok"));
-        world.messages.yesNoAnswers = {false}; // closing discards
-        window.close();
+        // Closed as scripted: with unsaved changes Yes keeps the window and
+        // what it holds, No discards.
+        if (window.hasUnsavedChanges()) {
+            const QMap<QString, QString> typed = fieldTexts(window);
+            world.messages.yesNoAnswers = {true};
+            click(window.pbExit());
+            QVERIFY(window.isVisible());
+            QCOMPARE(fieldTexts(window), typed);
+        }
+        world.messages.yesNoAnswers = {false};
+        click(window.pbExit());
+        QVERIFY(!window.isVisible());
     }
 
     // Each form and mode walks a sequence of its own.
@@ -701,13 +718,19 @@ class MonkeyTest : public QObject {
     }
 
     // Four seeds a form: the first two on a new application, the others on
-    // a stored one.
-    static void addSeeds(const char *form)
+    // a stored one, edited and copied.
+    static void addRuns(std::initializer_list<const char *> forms)
     {
-        for (int i = 0; i < 4; ++i) {
-            const char *mode = i < 2 ? "New" : "Update";
-            QTest::addRow("%s %s seed %u", form, mode, kSeeds[i])
-                << QString::fromLatin1(form) << QString::fromLatin1(mode) << kSeeds[i];
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<quint32>("seed");
+        for (const char *form : forms) {
+            for (int i = 0; i < 4; ++i) {
+                const char *const modes[] = {"New", "New", "Update", "Copy"};
+                const char *mode = modes[i];
+                QTest::addRow("%s %s seed %u", form, mode, kSeeds[i])
+                    << QString::fromLatin1(form) << QString::fromLatin1(mode) << kSeeds[i];
+            }
         }
     }
 
@@ -734,14 +757,7 @@ private slots:
         app().mDB.reset();
     }
 
-    void familyWindow_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<quint32>("seed");
-        for (const char *form : {"A2", "B2"})
-            addSeeds(form);
-    }
+    void familyWindow_data() { addRuns({"A2", "B2"}); }
 
     void familyWindow()
     {
@@ -762,14 +778,7 @@ private slots:
         run(world, *window, &MonkeyTest::familyStep, [&] { checkFamily(*window); });
     }
 
-    void applicantWindow_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<quint32>("seed");
-        for (const char *form : {"A1", "B1"})
-            addSeeds(form);
-    }
+    void applicantWindow_data() { addRuns({"A1", "B1"}); }
 
     void applicantWindow()
     {
