@@ -18,14 +18,14 @@
 namespace gesdetail {
 
 using toolkit::Binding;
-using toolkit::ControlSpec;
+using toolkit::ControlBlock;
 using toolkit::Kind;
 
 namespace {
 
 const char *const kDateMask = "99.99.9999";
 
-const ControlSpec kControls0[] = {
+const ControlBlock kControls0[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"pbSave", Kind::PushButton, nullptr, 20, 757, 80, 22, "Speichern", 100, 0, nullptr, 12, false},
     {"pbDelete", Kind::PushButton, nullptr, 178, 757, 80, 22, "Löschen", 101, 0, nullptr, 12, false},
@@ -59,7 +59,7 @@ const ControlSpec kControls0[] = {
     {"fld_a_name_m", Kind::TextField, "gbPersonalienAntragPers", 221, 113, 310, 22, "", 13, 50, nullptr, 12, false},
 };
 
-const ControlSpec kControls1[] = {
+const ControlBlock kControls1[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"fld_a_gebort", Kind::TextField, "gbPersonalienAntragPers", 221, 89, 310, 22, "", 9, 50, nullptr, 12, false},
     {"lbl_a_vorstrafe", Kind::Label, "gbPersonalienAntragPers", 38, 262, 148, 20, "Besteht eine Vorstrafe?", 33, 0, nullptr, 12, false},
@@ -93,7 +93,7 @@ const ControlSpec kControls1[] = {
     {"gbArbSchuleInst", Kind::GroupBox, nullptr, 20, 477, 1010, 267, "Arbeitgeber / Schule / Institut", 92, 0, nullptr, 12, true},
 };
 
-const ControlSpec kControls2[] = {
+const ControlBlock kControls2[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"lbl_b_stellenantritt_b1", Kind::Label, "gbArbSchuleInst", 40, 654, 330, 20, "Zeitpunkt des Stellenantritts", 73, 0, nullptr, 12, false},
     {"GroupBox1", Kind::GroupBox, "gbArbSchuleInst", 29, 497, 981, 122, "", 101, 0, nullptr, 12, false},
@@ -127,7 +127,7 @@ const ControlSpec kControls2[] = {
     {"rbStelleSaisonA1", Kind::RadioButton, "gbArbSchuleInst", 473, 650, 15, 25, " ", 75, 0, nullptr, 12, false},
 };
 
-const ControlSpec kControls3[] = {
+const ControlBlock kControls3[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"lbl_b_stelle_saison_a1", Kind::Label, "gbArbSchuleInst", 497, 654, 163, 20, "Saisonstelle", 76, 0, nullptr, 12, false},
     {"rbStelleSchuelerA1", Kind::RadioButton, "gbArbSchuleInst", 878, 655, 15, 20, " ", 102, 0, nullptr, 12, false},

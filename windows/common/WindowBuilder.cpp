@@ -98,10 +98,10 @@ QButtonGroup *radioGroupOf(QWidget *parent)
     return group;
 }
 
-QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
+QWidget *makeWidget(const ControlBlock &block, QWidget *parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(block.caption);
+    switch (block.kind) {
     case Kind::Label: {
         auto *label = new QLabel(caption, parent);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -115,10 +115,10 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
     }
     case Kind::TextField: {
         auto *field = new QLineEdit(parent);
-        if (spec.inputMask)
-            field->setInputMask(QString::fromLatin1(spec.inputMask)); // also limits the length
-        else if (spec.maxLength > 0) {
-            field->setMaxLength(spec.maxLength);
+        if (block.inputMask)
+            field->setInputMask(QString::fromLatin1(block.inputMask)); // also limits the length
+        else if (block.maxLength > 0) {
+            field->setMaxLength(block.maxLength);
             field->setValidator(new WholeCharacters(field));
         }
         QPalette palette = field->palette();
@@ -262,23 +262,23 @@ void connectEvent(QWidget *control, Event event, std::function<void(QWidget *)> 
     throw std::logic_error("event bound to a control of another kind: " + control->objectName().toStdString());
 }
 
-void WindowBuilder::create(std::span<const ControlSpec> specs)
+void WindowBuilder::create(std::span<const ControlBlock> blocks)
 {
-    for (const ControlSpec &spec : specs)
-        create(spec);
+    for (const ControlBlock &block : blocks)
+        create(block);
 }
 
-QWidget *WindowBuilder::create(const ControlSpec &spec)
+QWidget *WindowBuilder::create(const ControlBlock &block)
 {
-    QWidget *parent = spec.parent ? control<QGroupBox>(mWindow, spec.parent) : mWindow;
-    QWidget *widget = makeWidget(spec, parent);
-    widget->setObjectName(QString::fromLatin1(spec.name));
+    QWidget *parent = block.parent ? control<QGroupBox>(mWindow, block.parent) : mWindow;
+    QWidget *widget = makeWidget(block, parent);
+    widget->setObjectName(QString::fromLatin1(block.name));
     const QPoint parentOrigin = parent == mWindow ? QPoint(0, 0) : parent->mapTo(mWindow, QPoint(0, 0));
-    widget->setGeometry(QRect(QPoint(spec.left, spec.top) - parentOrigin, QSize(spec.width, spec.height)));
-    widget->setFont(windowFont(spec.fontSize, spec.bold));
+    widget->setGeometry(QRect(QPoint(block.left, block.top) - parentOrigin, QSize(block.width, block.height)));
+    widget->setFont(windowFont(block.fontSize, block.bold));
     widget->setToolTip(QString());
     widget->setEnabled(true);
-    mCreated.push_back(&spec);
+    mCreated.push_back(&block);
     return widget;
 }
 
@@ -286,19 +286,19 @@ void WindowBuilder::applyTabOrder() const
 {
     std::vector<QWidget *> chain;
     std::function<void(const char *)> visit = [&](const char *parent) {
-        std::vector<const ControlSpec *> children;
-        for (const ControlSpec *spec : mCreated) {
-            if ((parent == nullptr) == (spec->parent == nullptr) && (!parent || qstrcmp(parent, spec->parent) == 0))
-                children.push_back(spec);
+        std::vector<const ControlBlock *> children;
+        for (const ControlBlock *block : mCreated) {
+            if ((parent == nullptr) == (block->parent == nullptr) && (!parent || qstrcmp(parent, block->parent) == 0))
+                children.push_back(block);
         }
         std::stable_sort(children.begin(), children.end(),
-                         [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
-        for (const ControlSpec *spec : children) {
-            if (spec->kind == Kind::GroupBox) {
-                visit(spec->name);
+                         [](const ControlBlock *a, const ControlBlock *b) { return a->tabIndex < b->tabIndex; });
+        for (const ControlBlock *block : children) {
+            if (block->kind == Kind::GroupBox) {
+                visit(block->name);
                 continue;
             }
-            QWidget *widget = control<QWidget>(mWindow, spec->name);
+            QWidget *widget = control<QWidget>(mWindow, block->name);
             if (widget->focusPolicy() & Qt::TabFocus)
                 chain.push_back(widget);
         }

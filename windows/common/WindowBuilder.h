@@ -1,6 +1,6 @@
 #pragma once
 
-// Creates a window's controls from its declared blocks (ControlSpec.h).
+// Creates a window's controls from its declared blocks (ControlBlock.h).
 //
 //   toolkit::WindowBuilder builder(this);
 //   builder.create(kControls);             // once per array, parents first
@@ -13,7 +13,7 @@
 // its block; its font is the program's window font (windowFont) at the
 // block's pixel size, or its narrow face where a caption would not fit.
 
-#include "ControlSpec.h"
+#include "ControlBlock.h"
 
 #include <QFont>
 #include <QString>
@@ -57,8 +57,8 @@ public:
     explicit WindowBuilder(QWidget *window);
 
     // Creates one control per block, in order.
-    void create(std::span<const ControlSpec> specs);
-    QWidget *create(const ControlSpec &spec);
+    void create(std::span<const ControlBlock> blocks);
+    QWidget *create(const ControlBlock &block);
 
     // Binds each binding to its control (created before). `trace`, when
     // given, is told the handler's name and the control before the handler runs.
@@ -94,7 +94,7 @@ public:
 
 private:
     QWidget *mWindow;
-    std::vector<const ControlSpec *> mCreated; // in creation order
+    std::vector<const ControlBlock *> mCreated; // in creation order
 };
 
 } // namespace toolkit

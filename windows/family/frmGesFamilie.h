@@ -12,7 +12,7 @@
 // control's name; the accessors below look it up by that name and return it
 // typed, and the handlers and methods reach the controls only through them.
 //
-// Event bindings: those of the toolkit (windows/common/ControlSpec.h), and
+// Event bindings: those of the toolkit (windows/common/ControlBlock.h), and
 // for the person list:
 //   Change            the selection model's selectionChanged
 //   CellTextPaint     asked by the list's item delegate before it draws the

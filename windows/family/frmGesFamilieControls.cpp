@@ -4,7 +4,7 @@
 #include "frmGesFamilie.h"
 #include "frmGesFamilieShared.h"
 
-#include "windows/common/ControlSpec.h"
+#include "windows/common/ControlBlock.h"
 #include "windows/common/WindowBuilder.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@
 
 namespace {
 
-using toolkit::ControlSpec;
+using toolkit::ControlBlock;
 using toolkit::Kind;
 
 const char *const kDateMask = "99.99.9999";
@@ -32,7 +32,7 @@ const char *const kPanel = "gbPersonalienFamPers";
 const char *const kApplicant = "gbPersonalienAntragPers";
 
 // Controls 1 to 3; the person list (4) is made by createPersonList.
-const ControlSpec kControls0Before[] = {
+const ControlBlock kControls0Before[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"gbAlleKinder", Kind::GroupBox, nullptr, 506, 310, 138, 33, "", 20, 0, nullptr, 12, false},
     {"rbAlleKinderJaB2", Kind::RadioButton, "gbAlleKinder", 517, 320, 45, 20, "Ja", 21, 0, nullptr, 12, false},
@@ -40,7 +40,7 @@ const ControlSpec kControls0Before[] = {
 };
 
 // Controls 5 to 30.
-const ControlSpec kControls0After[] = {
+const ControlBlock kControls0After[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"pbSave", Kind::PushButton, nullptr, 20, 720, 80, 22, "Speichern", 74, 0, nullptr, 12, false},
     {"pbDelete", Kind::PushButton, nullptr, 168, 721, 80, 22, "Löschen", 75, 0, nullptr, 12, false},
@@ -71,7 +71,7 @@ const ControlSpec kControls0After[] = {
 };
 
 // Controls 31 to 60.
-const ControlSpec kControls1[] = {
+const ControlBlock kControls1[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"lbl_fp_vname_m", Kind::Label, kPanel, 564, 494, 131, 20, "Vorname Mutter", 41, 0, nullptr, 12, false},
     {"lbl_fp_name_m", Kind::Label, kPanel, 40, 494, 180, 20, "Ledigname Mutter", 39, 0, nullptr, 12, false},
@@ -106,7 +106,7 @@ const ControlSpec kControls1[] = {
 };
 
 // Controls 61 to 85.
-const ControlSpec kControls2[] = {
+const ControlBlock kControls2[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"fld_vorstrafe", Kind::TextField, kPanel, 910, 367, 80, 22, "", 75, 0, nullptr, 12, false},
     {"fld_einreise", Kind::TextField, kPanel, 890, 367, 80, 22, "", 76, 0, nullptr, 12, false},
@@ -137,7 +137,7 @@ const ControlSpec kControls2[] = {
 
 // The person list: its place and its headings (columns 4 to 24 are hidden
 // and have none).
-const ControlSpec kPersonList
+const ControlBlock kPersonList
     = {"tblFamPers", Kind::Label, nullptr, 20, 182, 773, 130, "", 16, 0, nullptr, 12, false};
 const char *const kPersonListHeadings[] = {"Name", "Vorname", "Geb-Datum", "Verhältnis"};
 // Shares of the list's width of the four visible columns, in percent.

@@ -35,7 +35,7 @@ namespace {
 
 using toolkit::Kind;
 
-const toolkit::ControlSpec kControls[] = {
+const toolkit::ControlBlock kControls[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"PushButton1", Kind::PushButton, nullptr, 819, 438, 80, 22, "Pfad", 1, 0, nullptr, 12, false},
     {"tblGesuche", Kind::List, nullptr, 20, 96, 1071, 329, "", 4, 0, nullptr, 12, false},

@@ -13,7 +13,7 @@ namespace {
 
 using toolkit::Kind;
 
-const toolkit::ControlSpec kControls[] = {
+const toolkit::ControlBlock kControls[] = {
     // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
     {"gpAuswahl", Kind::GroupBox, nullptr, 13, 20, 331, 162, " Bitte die Gesuchsart auswählen: ", 1, 0, nullptr, 11, false},
     {"rbA1", Kind::RadioButton, "gpAuswahl", 30, 50, 250, 20, "A1 Gesuch Ausländerbewilligung EU/EFTA ", 2, 0, nullptr, 11, false},

@@ -2,12 +2,12 @@
 
 // The declaration format of every window's controls.
 //
-// A window lists its controls as arrays of ControlSpec (one block of
+// A window lists its controls as arrays of ControlBlock (one block of
 // property values per control) and its event handlers as an array of
 // Binding<Window>; a WindowBuilder (WindowBuilder.h) creates the controls
 // from the blocks, binds the handlers and sets the tab order.
 //
-//   const toolkit::ControlSpec kControls[] = {
+//   const toolkit::ControlBlock kControls[] = {
 //       // name, kind, parent, left, top, width, height, caption, tab, max. length, mask, font size, bold
 //       {"gbPerson", Kind::GroupBox, nullptr, 20, 16, 500, 200, "Person", 1, 0, nullptr, 12, true},
 //       {"fld_p_name", Kind::TextField, "gbPerson", 40, 40, 200, 22, "", 2, 50, nullptr, 12, false},
@@ -35,7 +35,7 @@ enum class Kind {
 // The declared properties of one control. Left and top are window
 // coordinates, also for a control inside a group box; the builder converts
 // them to the parent's.
-struct ControlSpec {
+struct ControlBlock {
     const char *name;   // objectName
     Kind kind;
     const char *parent; // name of a group box declared before; nullptr: the window itself
