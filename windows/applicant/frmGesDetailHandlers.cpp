@@ -250,21 +250,7 @@ void frmGesDetail::pbDelete_Action(QPushButton *)
 
 void frmGesDetail::pbPrint_Action(QPushButton *)
 {
-    if (mGdGesId.isEmpty())
-        return;
-    App *application = app();
-    const QString &type = application->gGdGesuchType;
-    if (type == QLatin1String("A1")) {
-        if (italian())
-            application->fctPrint_I_A1(mGdGesId);
-        else
-            application->fctPrint_D_A1(mGdGesId);
-    } else if (type == QLatin1String("B1")) {
-        if (italian())
-            application->fctPrint_I_B1(mGdGesId);
-        else
-            application->fctPrint_D_B1(mGdGesId);
-    }
+    printApplication(mGdGesId);
 }
 
 void frmGesDetail::pbExit_Action(QPushButton *)

@@ -2,7 +2,8 @@
 
 // The edit windows' way of closing: every close request (the close box,
 // close(), Escape, reject()) asks the window's Event_CancelClose once, which
-// can keep the window open; their frame; and their Delete question.
+// can keep the window open; their frame; their Delete question; and their
+// Print.
 
 #include <QDialog>
 
@@ -36,6 +37,11 @@ protected:
     // said No, or the database refused and "Datenbankfehler:" has been shown
     // with nothing deleted.
     bool askAndDeleteApplication(const QString &gesId);
+
+    // Prints the stored application with that id on the form of the current
+    // form type (gGdGesuchType) in the program's language; an empty id (an
+    // application never stored) prints nothing.
+    void printApplication(const QString &gesId);
 
 private:
     // Set while a close that Event_CancelClose allowed goes on, so that the

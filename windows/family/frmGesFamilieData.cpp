@@ -364,22 +364,7 @@ void frmGesFamilie::pbDelete_Action(QPushButton *)
 
 void frmGesFamilie::pbPrint_Action(QPushButton *)
 {
-    App *application = app();
-    const QString gesId = application->gGesId;
-    if (gesId.isEmpty())
-        return;
-    const QString &type = application->gGdGesuchType;
-    if (type == QLatin1String("A2")) {
-        if (italian())
-            application->fctPrint_I_A2(gesId);
-        else
-            application->fctPrint_D_A2(gesId);
-    } else if (type == QLatin1String("B2")) {
-        if (italian())
-            application->fctPrint_I_B2(gesId);
-        else
-            application->fctPrint_D_B2(gesId);
-    }
+    printApplication(app()->gGesId);
 }
 
 // ================================================================ storing
