@@ -3,39 +3,15 @@
 // The applicant window: the edit window of the single-applicant forms A1
 // and B1, shown modally within the list window.
 //
-// The window is built from declared property blocks (frmGesDetail.cpp): the
-// constructor runs Layout, CreateControls (_CreateControls0 to 3) and then
-// the open event Event_Open. Every control is a child of the window (or of a
-// group box in it) whose objectName is the control's name; the accessors
-// below look it up by that name each time and return it typed, and the
-// handlers and methods reach the controls only through them.
+// The window toolkit builds it from the declared blocks in frmGesDetail.cpp:
+// the constructor runs Layout, CreateControls (_CreateControls0 to 3) and
+// then the open event Event_Open. The accessors below find each control by
+// its objectName, and the handlers reach the controls only through them.
 //
-// Event bindings (each handler receives the control that raised the event;
-// program changes raise the events as typing does):
-//   Action of a push button   QAbstractButton::clicked
-//   Action of a radio button  QAbstractButton::toggled, only when switched on
-//   Action of a check box     QAbstractButton::toggled, ticked and unticked
-//   TextChange                QLineEdit::textChanged
-//   GotFocus                  a focus-in event on the text field
-//   Change of a combo box     QComboBox::currentIndexChanged
-//   TextChanged of a combo    QComboBox::editTextChanged
-//
-// Masked date fields: QLineEdit::text() of a field with the mask "99.99.9999"
-// gives ".." when nothing was typed. Read every text field through
-// fieldText(), which gives the empty text then, and the text as typed
-// otherwise.
-//
-// Closing: Escape, the close box, close() and reject() all ask
-// Event_CancelClose first; it returns true to keep the window open.
-//
-// Notes for the code that drives the controls:
-// - Label colours are the labels' palette colour QPalette::WindowText
-//   (black 000000 at creation).
-// - The radio buttons of one parent form one exclusive QButtonGroup
-//   (rbVorstrafeJa/Nein; rbLohnProH/Mt; rbStelleSaisonA1/JahrA1/SchuelerA1);
-//   switchOff() switches a button off, which the group alone refuses.
-// - Adding entries to an empty QComboBox selects the first one (and raises
-//   Change); setCurrentIndex(-1) afterwards leaves the box without a choice.
+// Event bindings, masked date fields (read them through fieldText()),
+// label colours, the exclusive radio groups (rbVorstrafeJa/Nein;
+// rbLohnProH/Mt; rbStelleSaisonA1/JahrA1/SchuelerA1; switchOff()) and the
+// closing question are those of the window toolkit (windows/common).
 
 #include "windows/common/EditDialog.h"
 #include "windows/common/FieldRules.h"

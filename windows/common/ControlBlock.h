@@ -23,7 +23,9 @@ namespace toolkit {
 enum class Kind {
     Label,       // QLabel, opaque, black text, no word wrap
     TextField,   // QLineEdit; inputMask or maxLength from the block
-    ComboBox,    // editable QComboBox that never inserts or completes typed text
+    ComboBox,    // editable QComboBox that never inserts or completes typed text; adding
+                 // entries to an empty box selects the first (and raises Change), so
+                 // setCurrentIndex(-1) afterwards leaves it without a choice
     CheckBox,    // QCheckBox
     RadioButton, // QRadioButton; the buttons of one parent form one exclusive group
     PushButton,  // QPushButton, neither default nor auto-default

@@ -5,12 +5,11 @@
 // person list of up to eight family members (tblFamPers) and, in the detail
 // panel (gbPersonalienFamPers), the member of the selected row.
 //
-// The window is built from declared property blocks (frmGesFamilieControls.cpp)
-// by the shared toolkit: the constructor runs Layout, CreateControls
-// (_CreateControls0 to 2) and then the open event Event_Open. Every control
-// is a child of the window (or of a group box in it) whose objectName is the
-// control's name; the accessors below look it up by that name and return it
-// typed, and the handlers and methods reach the controls only through them.
+// The window toolkit builds it from the declared blocks in
+// frmGesFamilieControls.cpp: the constructor runs Layout, CreateControls
+// (_CreateControls0 to 2) and then the open event Event_Open. The accessors
+// below find each control by its objectName, and the handlers reach the
+// controls only through them.
 //
 // Event bindings: those of the toolkit (windows/common/ControlBlock.h), and
 // for the person list:
