@@ -396,6 +396,18 @@ void App::print(PrintForm form, const QString &gesId)
         mFormPrinter->printForm(form, gesId);
 }
 
+void App::fctPrintFormType(const QString &formType, bool italian, const QString &gesId)
+{
+    if (formType == QLatin1String("A1"))
+        italian ? fctPrint_I_A1(gesId) : fctPrint_D_A1(gesId);
+    else if (formType == QLatin1String("A2"))
+        italian ? fctPrint_I_A2(gesId) : fctPrint_D_A2(gesId);
+    else if (formType == QLatin1String("B1"))
+        italian ? fctPrint_I_B1(gesId) : fctPrint_D_B1(gesId);
+    else if (formType == QLatin1String("B2"))
+        italian ? fctPrint_I_B2(gesId) : fctPrint_D_B2(gesId);
+}
+
 void App::fctPrint_D_A1(const QString &gesId) { print(PrintForm::D_A1, gesId); }
 void App::fctPrint_I_A1(const QString &gesId) { print(PrintForm::I_A1, gesId); }
 void App::fctPrint_D_B1(const QString &gesId) { print(PrintForm::D_B1, gesId); }

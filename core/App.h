@@ -86,6 +86,9 @@ public:
     void fctPrint_I_B2(const QString &gesId);
     void fctPrint_I_A2_old(const QString &gesId);
     void fctPrint_I_B2_old(const QString &gesId);
+    // The current edition's print method of a form type ("A1", "A2", "B1",
+    // "B2") in German or Italian; any other type prints nothing.
+    void fctPrintFormType(const QString &formType, bool italian, const QString &gesId);
     void setFormPrinter(FormPrinter *printer) { mFormPrinter = printer; }
     FormPrinter *formPrinter() const { return mFormPrinter; }
 

@@ -62,16 +62,7 @@ void EditDialog::printApplication(const QString &gesId)
     if (gesId.isEmpty())
         return;
     App *application = AppInstance();
-    const bool italian = lang::italian();
-    const QString &type = application->gGdGesuchType;
-    if (type == QLatin1String("A1"))
-        italian ? application->fctPrint_I_A1(gesId) : application->fctPrint_D_A1(gesId);
-    else if (type == QLatin1String("B1"))
-        italian ? application->fctPrint_I_B1(gesId) : application->fctPrint_D_B1(gesId);
-    else if (type == QLatin1String("A2"))
-        italian ? application->fctPrint_I_A2(gesId) : application->fctPrint_D_A2(gesId);
-    else if (type == QLatin1String("B2"))
-        italian ? application->fctPrint_I_B2(gesId) : application->fctPrint_D_B2(gesId);
+    application->fctPrintFormType(application->gGdGesuchType, lang::italian(), gesId);
 }
 
 } // namespace toolkit

@@ -422,18 +422,10 @@ void frmGesAuswahl::pbPrint_Action()
         return;
     const QString gesId = cellText(row, GesucheModel::GesId);
     const QString type = cellText(row, GesucheModel::Art);
-    App *app = AppInstance();
     // The edit windows print in Italian; here only the German forms.
     if (lang::italian())
         return;
-    if (type == QLatin1String("A1"))
-        app->fctPrint_D_A1(gesId);
-    else if (type == QLatin1String("A2"))
-        app->fctPrint_D_A2(gesId);
-    else if (type == QLatin1String("B1"))
-        app->fctPrint_D_B1(gesId);
-    else if (type == QLatin1String("B2"))
-        app->fctPrint_D_B2(gesId);
+    AppInstance()->fctPrintFormType(type, false, gesId);
 }
 
 void frmGesAuswahl::pbHelp_Action()
