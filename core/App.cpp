@@ -15,6 +15,11 @@
 
 const char *const App::kProgramVersion = "4.1.0";
 const char *const App::kDatabaseFileName = "talvo.sqlite";
+const char *const App::kMembersStatement
+    = "SELECT prs_id,prs_nr,ges_id,p_name,p_vname,p_geb_datum,p_gebort,p_gebland,p_konfession,p_sex,p_zstand,"
+      "p_vorstrafe,p_name_m,p_vname_m,p_name_v,p_vname_v,p_staat,p_visum,p_pass_id,p_einreise,p_einreise_dat,"
+      "p_verhaeltnis,p_verhaeltnis_anders,p_pass_id_dat, p_email FROM a_personen WHERE ges_id LIKE ? "
+      "ORDER BY ges_id, prs_nr ";
 
 namespace {
 const char *const kUpgradeThreshold = "4.0.5";
@@ -253,12 +258,9 @@ bool App::FinishTransaction(bool succeeded)
         return true;
     // Undone before anything is shown: an open message box must not keep
     // the transaction, and with it a lock on the file, open.
-    const bool reported = mDB->error();
-    const QString text = mDB->errorMessage();
-    CancelTransaction();
-    mDB->setError(reported, text);
-    if (reported)
-        showDBError(text);
+    mDB->rollbackKeepingError();
+    if (mDB->error())
+        showDBError(mDB->errorMessage());
     return false;
 }
 

@@ -109,6 +109,10 @@ public:
 
     static const char *const kProgramVersion;
     static const char *const kDatabaseFileName;
+    // The family members of an application (bound as its one parameter), in
+    // person-number order: what the family window lists and a family form
+    // prints.
+    static const char *const kMembersStatement;
 
 private:
     qint64 drawNewId(IdCounter counter);

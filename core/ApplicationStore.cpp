@@ -158,15 +158,12 @@ void TransactionGuard::rollback()
     if (!mOpen)
         return;
     mOpen = false;
-    const bool failed = mDb->error();
-    const QString message = mDb->errorMessage();
     // Down to and including this guard's level; SQLite may have ended the
     // whole transaction by itself after an error.
     while (mDb->inTransaction() && mDb->transactionDepth() >= mDepth) {
-        if (!mDb->rollback())
+        if (!mDb->rollbackKeepingError())
             break;
     }
-    mDb->setError(failed, message);
 }
 
 // ---------------------------------------------------------------- ApplicationStore

@@ -7,12 +7,6 @@
 
 namespace printing {
 
-const char *const kMembersStatement =
-    "SELECT prs_id,prs_nr,ges_id,p_name,p_vname,p_geb_datum,p_gebort,p_gebland,p_konfession,p_sex,p_zstand,"
-    "p_vorstrafe,p_name_m,p_vname_m,p_name_v,p_vname_v,p_staat,p_visum,p_pass_id,p_einreise,p_einreise_dat,"
-    "p_verhaeltnis,p_verhaeltnis_anders,p_pass_id_dat, p_email FROM a_personen WHERE ges_id LIKE ? "
-    "ORDER BY ges_id, prs_nr ";
-
 namespace {
 
 FieldReader fieldsOfMember(const MemberRow &row)
@@ -41,7 +35,7 @@ bool startContinuationPage(PrintJob &job, const ContinuationPage &page, int memb
 std::optional<QList<MemberRow>> fetchMembersForPrint(const QString &gesId, int limit)
 {
     App *app = AppInstance();
-    const db::PreparedStatementPtr statement = app->mDB ? app->mDB->prepare(QString::fromLatin1(kMembersStatement))
+    const db::PreparedStatementPtr statement = app->mDB ? app->mDB->prepare(QString::fromLatin1(App::kMembersStatement))
                                                         : nullptr;
     db::RecordSetPtr rows;
     if (statement) {

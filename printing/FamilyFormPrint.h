@@ -15,9 +15,6 @@
 
 namespace printing {
 
-// The members' statement of every family print.
-extern const char *const kMembersStatement;
-
 // One member row, column by column, as stored text.
 using MemberRow = QHash<QString, QString>;
 

@@ -8,7 +8,6 @@ namespace db {
 
 namespace {
 
-const int kBusyTimeoutMs = 2000;
 
 int bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
 {
@@ -556,6 +555,15 @@ bool Database::rollback()
         return false;
     --mDepth;
     return true;
+}
+
+bool Database::rollbackKeepingError()
+{
+    const bool failed = mError;
+    const QString message = mErrorMessage;
+    const bool rolledBack = rollback();
+    setError(failed, message);
+    return rolledBack;
 }
 
 } // namespace db

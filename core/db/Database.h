@@ -20,6 +20,10 @@ struct sqlite3_stmt;
 
 namespace db {
 
+// How long a statement waits for another program's lock on the file before
+// it fails with "database is locked".
+inline constexpr int kBusyTimeoutMs = 2000;
+
 class Database;
 class RecordSet;
 
@@ -155,6 +159,9 @@ public:
     bool beginTransaction(bool immediate = false);
     bool commit();
     bool rollback();
+    // rollback() that keeps the error state of the failure that called for
+    // it, so that the failure can still be reported afterwards.
+    bool rollbackKeepingError();
     int transactionDepth() const { return mDepth; }
     bool inTransaction() const;
 

@@ -1,4 +1,5 @@
 #include "DatabaseCheck.h"
+#include "Database.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ FileCheck checkDatabaseFile(const QString &path)
         sqlite3_close_v2(handle);
         return failed(Outcome::NotADatabase, message);
     }
-    sqlite3_busy_timeout(handle, 2000);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
 
     // quick_check reads every page and checks each b-tree's structure; it
     // answers one row "ok" or one row per problem found.

@@ -34,13 +34,6 @@ const char *const kPersonColumns[frmGesFamilie::CellCount] = {
     "p_pass_id_dat",  "p_email",
 };
 
-// The members of an application, in person-number order.
-const char *const kPersonStatement
-    = "SELECT prs_id,prs_nr,ges_id,p_name,p_vname,p_geb_datum,p_gebort,p_gebland,p_konfession,p_sex,p_zstand,"
-      "p_vorstrafe,p_name_m,p_vname_m,p_name_v,p_vname_v,p_staat,p_visum,p_pass_id,p_einreise,p_einreise_dat,"
-      "p_verhaeltnis,p_verhaeltnis_anders,p_pass_id_dat, p_email FROM a_personen WHERE ges_id LIKE ? ORDER BY "
-      "ges_id, prs_nr ";
-
 // The applicant fields with their a_gesuch column, in the order in which
 // they are loaded and stored, and the a_personen column that fills each
 // when a family member is copied (none: emptied).
@@ -117,7 +110,7 @@ QString frmGesFamilie::personColumn(int cell)
 
 QString frmGesFamilie::personStatement()
 {
-    return QString::fromLatin1(kPersonStatement);
+    return QString::fromLatin1(App::kMembersStatement);
 }
 
 QRgb frmGesFamilie::labelColour(const QLabel *label)
