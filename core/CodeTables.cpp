@@ -11,11 +11,6 @@ bool same(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool italian(const QString &language)
-{
-    return lang::isItalian(language);
-}
-
 const QVector<CodeRow> kSex = {
     {"M", "männlich", "maschile"},
     {"W", "weiblich", "femminile"},
@@ -96,7 +91,7 @@ QString longText(Table table, const QString &code, const QString &language)
 {
     for (const CodeRow &row : rows(table)) {
         if (same(row.code, code))
-            return italian(language) ? row.italian : row.german;
+            return lang::isItalian(language) ? row.italian : row.german;
     }
     return QString();
 }
@@ -107,7 +102,7 @@ QString shortText(Table table, const QString &text, const QString &language)
         // The permit texts differ from each other, so the order of trying
         // them does not change the result.
         for (const CodeRow &row : kBewType) {
-            if (same(italian(language) ? row.italian : row.german, text))
+            if (same(lang::isItalian(language) ? row.italian : row.german, text))
                 return row.code;
         }
         return QString();

@@ -15,29 +15,23 @@ namespace {
 
 const QString kCheckMark = QStringLiteral("X");
 
-// Messages follow the program's language: Italian for "I", German otherwise.
-QString inLanguage(const QString &german, const QString &italian)
-{
-    return lang::pick(german, italian);
-}
-
 void tellNoRow(const QString &gesId)
 {
     platform::messages().showMessage(
-        inLanguage(QStringLiteral("Der Antrag Nr. %1 ist nicht in der Datenbank; es wird nichts gedruckt."),
+        lang::pick(QStringLiteral("Der Antrag Nr. %1 ist nicht in der Datenbank; es wird nichts gedruckt."),
                    QStringLiteral("La domanda n. %1 non è presente nella banca dati; non viene stampato nulla."))
             .arg(gesId));
 }
 
 void tellMissingPicture(FormPicture id, bool jobTakenBack)
 {
-    QString text = inLanguage(QStringLiteral("Das Formularbild \"%1\" fehlt oder ist nicht lesbar.\nGesucht in: %2"),
+    QString text = lang::pick(QStringLiteral("Das Formularbild \"%1\" fehlt oder ist nicht lesbar.\nGesucht in: %2"),
                               QStringLiteral("L'immagine del modulo \"%1\" manca o non è leggibile.\nCercata in: %2"))
                        .arg(QString::fromLatin1(formPictureInfo(id).fileName), QDir::toNativeSeparators(formsFolder()));
     text += QStringLiteral("\n\n");
-    text += jobTakenBack ? inLanguage(QStringLiteral("Es wurde nichts gedruckt."),
+    text += jobTakenBack ? lang::pick(QStringLiteral("Es wurde nichts gedruckt."),
                                       QStringLiteral("Non è stato stampato nulla."))
-                         : inLanguage(QStringLiteral("Der begonnene Druckauftrag konnte nicht zurückgenommen werden."),
+                         : lang::pick(QStringLiteral("Der begonnene Druckauftrag konnte nicht zurückgenommen werden."),
                                       QStringLiteral("Non è stato possibile annullare il lavoro di stampa iniziato."));
     platform::messages().showMessage(text);
 }
@@ -45,7 +39,7 @@ void tellMissingPicture(FormPicture id, bool jobTakenBack)
 void tellPrinterRefused(const QString &device)
 {
     platform::messages().showMessage(
-        inLanguage(QStringLiteral("Der Drucker \"%1\" kann nicht gestartet werden; es wurde nichts gedruckt."),
+        lang::pick(QStringLiteral("Der Drucker \"%1\" kann nicht gestartet werden; es wurde nichts gedruckt."),
                    QStringLiteral("Impossibile avviare la stampante \"%1\"; non è stato stampato nulla."))
             .arg(device));
 }
@@ -53,7 +47,7 @@ void tellPrinterRefused(const QString &device)
 void tellJobFailed(const QString &device)
 {
     platform::messages().showMessage(
-        inLanguage(QStringLiteral("Der Druckauftrag an \"%1\" ist fehlgeschlagen."),
+        lang::pick(QStringLiteral("Der Druckauftrag an \"%1\" ist fehlgeschlagen."),
                    QStringLiteral("Il lavoro di stampa su \"%1\" non è riuscito."))
             .arg(device));
 }
@@ -103,19 +97,17 @@ bool PrintJob::startFirstPage(const PagePicture &placement, const std::vector<Pa
 {
     // The pictures first: a job once begun may not be taken back by every
     // printer, so none is begun without all of them.
-    const QImage picture = formPicture(placement.picture);
-    if (picture.isNull()) {
-        mState = State::Ended;
-        tellMissingPicture(placement.picture, true);
-        return false;
-    }
-    for (const PagePicture &later : laterPages) {
-        if (formPicture(later.picture).isNull()) {
+    std::vector<const PagePicture *> pages{&placement};
+    for (const PagePicture &later : laterPages)
+        pages.push_back(&later);
+    for (const PagePicture *page : pages) {
+        if (formPicture(page->picture).isNull()) {
             mState = State::Ended;
-            tellMissingPicture(later.picture, true);
+            tellMissingPicture(page->picture, true);
             return false;
         }
     }
+    const QImage picture = formPicture(placement.picture);
     if (!mSurface->begin()) {
         mState = State::Ended;
         tellPrinterRefused(mSurface->deviceName());
@@ -179,7 +171,7 @@ void PrintJob::drawValue(const ValueItem &item, const Point &offset, const Field
     // Drawn as stored, on one line, however long.
     const QString text = field(QLatin1String(item.column));
     if (!text.isEmpty())
-        mSurface->drawText(text, item.at.x + offset.x, item.at.y + offset.y);
+        drawText(text, item.at, offset);
 }
 
 void PrintJob::drawMarks(const MarkGroup &group, const Point &offset, const FieldReader &field)
@@ -190,9 +182,9 @@ void PrintJob::drawMarks(const MarkGroup &group, const Point &offset, const Fiel
     for (const MarkEntry &entry : group.entries) {
         if (!codeMatches(stored, entry.code))
             continue;
-        mSurface->drawText(kCheckMark, entry.box.x + offset.x, entry.box.y + offset.y);
+        drawText(kCheckMark, entry.box, offset);
         if (entry.secondBox)
-            mSurface->drawText(kCheckMark, entry.secondBox->x + offset.x, entry.secondBox->y + offset.y);
+            drawText(kCheckMark, *entry.secondBox, offset);
         return;
     }
 }
