@@ -8,7 +8,7 @@
 
 #include "core/App.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace printing {
@@ -23,7 +23,7 @@ struct FormEntry {
     const FamilyFormLayout &(*family)();
 };
 
-const FormEntry kFormEntries[] = {
+constexpr FormEntry kFormEntries[] = {
     {PrintForm::D_A1, formA1German, nullptr},
     {PrintForm::I_A1, formA1Italian, nullptr},
     {PrintForm::D_B1, formB1German, nullptr},
@@ -37,7 +37,17 @@ const FormEntry kFormEntries[] = {
     {PrintForm::I_A2_old, nullptr, formA2ItalianPrevious},
     {PrintForm::I_B2_old, nullptr, formB2ItalianPrevious},
 };
+// Row N is print form N, so that a form finds its row by its number.
+constexpr bool eachFormInItsRow()
+{
+    for (std::size_t row = 0; row < std::size(kFormEntries); ++row) {
+        if (std::size_t(kFormEntries[row].form) != row || !kFormEntries[row].onePage == !kFormEntries[row].family)
+            return false;
+    }
+    return true;
+}
 static_assert(std::size(kFormEntries) == std::size_t(PrintForm::I_B2_old) + 1, "every print form has its layout");
+static_assert(eachFormInItsRow(), "each print form in its own row, with one layout");
 
 } // namespace
 
@@ -46,14 +56,11 @@ void TalvoFormPrinter::printForm(PrintForm form, const QString &gesId)
     // Every print builds the report layout first; it is never run.
     const Report1 reportLayout;
 
-    const auto entry = std::find_if(std::begin(kFormEntries), std::end(kFormEntries),
-                                    [form](const FormEntry &candidate) { return candidate.form == form; });
-    if (entry != std::end(kFormEntries) && entry->onePage) {
-        printOnePageForm(entry->onePage(), gesId);
-        return;
-    }
-    if (entry != std::end(kFormEntries) && entry->family)
-        printFamilyForm(entry->family(), gesId);
+    const FormEntry &entry = kFormEntries[std::size_t(form)];
+    if (entry.onePage)
+        printOnePageForm(entry.onePage(), gesId);
+    else
+        printFamilyForm(entry.family(), gesId);
 }
 
 FormPrinter *formPrinter()
