@@ -269,6 +269,26 @@ private slots:
         QVERIFY(mMessages->shown.isEmpty());
     }
 
+    // A search that reads every row and has more case variants than the
+    // engine is asked for: rows of the first page that only match letters of
+    // another case are dropped, yet the rest still comes.
+    void firstPageOfDroppedRowsStillGetsTheRest()
+    {
+        for (int id = 90; id < 93; ++id)
+            QVERIFY(mDb->exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) "
+                                             "VALUES (%1, 'B1', 'Aääääx', 'Nr%1')").arg(id)));
+        QVERIFY(mDb->exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) "
+                                         "VALUES (93, 'B1', 'Zääääé', 'Ida')")));
+        const SurnameSearch wide(QStringLiteral("%ääääé"));
+        QVERIFY(!wide.isExact());
+        searchrows::setFirstPageRows(3);
+        frmGesAuswahl window;
+        window.show();
+        search(window, QStringLiteral("%ääääé"));
+        QTRY_COMPARE(rowKeys(window), QStringList{"Zääääé Ida 93/0"});
+        QVERIFY(mMessages->shown.isEmpty());
+    }
+
     // A failing search reports the database's message, leaves the list empty
     // and the buttons as they were, and the next search works again.
     void databaseFailureIsReported()

@@ -26,7 +26,8 @@ void setFirstPageRows(int rows)
     gFirstPageRows = rows;
 }
 
-bool read(db::Database &database, const SurnameSearch &search, const QString &language, int limit, GesuchRows &rows)
+bool read(db::Database &database, const SurnameSearch &search, const QString &language, int limit, GesuchRows &rows,
+          int *rowsRead)
 {
     db::PreparedStatementPtr statement =
         database.prepare(limit > 0 ? search.statement() + QStringLiteral(" LIMIT ?") : search.statement());
@@ -47,7 +48,11 @@ bool read(db::Database &database, const SurnameSearch &search, const QString &la
     QHash<QByteArray, QByteArray> permitOfCode;
     // The rows go straight from the engine into the list, with no copy of
     // the whole result in between.
+    if (rowsRead)
+        *rowsRead = 0;
     return statement->forEachRow([&](const db::RowView &row) {
+        if (rowsRead)
+            ++*rowsRead;
         if (!search.isExact() && !search.acceptsSurname(QString::fromUtf8(row.text(cName))))
             return;
         const QByteArrayView art = row.text(cArt);
@@ -82,12 +87,12 @@ struct BackgroundSearch::State {
     GesuchRows rows;
 };
 
-BackgroundSearch::BackgroundSearch(const QString &databasePath, const QString &typedText, const QString &language,
+BackgroundSearch::BackgroundSearch(const QString &databasePath, const SurnameSearch &search, const QString &language,
                                    QObject *parent)
     : QObject(parent), mState(std::make_shared<State>())
 {
     std::shared_ptr<State> state = mState;
-    mThread = QThread::create([state, databasePath, typedText, language] {
+    mThread = QThread::create([state, databasePath, search, language] {
         QString error;
         std::unique_ptr<db::Database> database = db::Database::open(databasePath, &error);
         if (!database) {
@@ -101,7 +106,7 @@ BackgroundSearch::BackgroundSearch(const QString &databasePath, const QString &t
             state->handle = database->handle();
         }
         GesuchRows rows;
-        const bool ok = searchrows::read(*database, SurnameSearch(typedText), language, 0, rows);
+        const bool ok = searchrows::read(*database, search, language, 0, rows);
         {
             QMutexLocker lock(&state->mutex);
             state->handle = nullptr;

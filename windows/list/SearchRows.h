@@ -21,8 +21,11 @@ namespace searchrows {
 
 // Runs the search on `database` and reads its rows in list order, at most
 // `limit` of them (0: all), with the permit text of each row in `language`.
-// On failure the connection holds the error.
-bool read(db::Database &database, const SurnameSearch &search, const QString &language, int limit, GesuchRows &rows);
+// `rowsRead`, when given, counts the rows the engine gave, before the rows
+// that only match letters of another case are dropped: the number to
+// compare with `limit`. On failure the connection holds the error.
+bool read(db::Database &database, const SurnameSearch &search, const QString &language, int limit, GesuchRows &rows,
+          int *rowsRead = nullptr);
 
 // How many rows a search that reads every row shows at once before the rest
 // arrives; tests make it small.
@@ -36,7 +39,7 @@ void setFirstPageRows(int rows);
 class BackgroundSearch : public QObject {
     Q_OBJECT
 public:
-    BackgroundSearch(const QString &databasePath, const QString &typedText, const QString &language, QObject *parent);
+    BackgroundSearch(const QString &databasePath, const SurnameSearch &search, const QString &language, QObject *parent);
     ~BackgroundSearch() override;
 
     // The rows, once finished() said ok.

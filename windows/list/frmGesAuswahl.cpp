@@ -270,15 +270,16 @@ void frmGesAuswahl::fctLoadData()
     // worker has read it; an index lookup is quick enough to wait for.
     // The worker starts first and reads alongside the first page.
     const int limit = search.readsEveryRow() ? searchrows::firstPageRows() : 0;
-    auto *rest = limit > 0 ? new BackgroundSearch(app->mDB->path(), typed, app->mLang, this) : nullptr;
+    auto *rest = limit > 0 ? new BackgroundSearch(app->mDB->path(), search, app->mLang, this) : nullptr;
     GesuchRows rows;
-    if (!searchrows::read(*app->mDB, search, app->mLang, limit, rows)) {
+    int rowsRead = 0;
+    if (!searchrows::read(*app->mDB, search, app->mLang, limit, rows, &rowsRead)) {
         delete rest;
         emptyList();
         app->DBError();
         return;
     }
-    if (rest && rows.size() < limit) { // the first page is the whole result
+    if (rest && rowsRead < limit) { // the first page is the whole result
         delete rest;
         rest = nullptr;
     }
