@@ -47,12 +47,6 @@ bool italian()
     return lang::italian();
 }
 
-// The questions are German only for "D"; every other language asks in Italian.
-bool askInGerman()
-{
-    return !lang::italian(lang::Fallback::Italian);
-}
-
 // The text columns of a_gesuch with the field that edits each, in the order
 // of the insert and of the load; the column of a_personen that fills the
 // field when a family member is copied (none: emptied) and whether that copy
@@ -623,17 +617,7 @@ void frmGesDetail::fctSetLblText(const QString &lang)
 
 bool frmGesDetail::Event_CancelClose(bool)
 {
-    if (!mGdEdit)
-        return false;
-    const QString question = askInGerman()
-        ? QStringLiteral("Es hat noch ungespeicherte Daten. Wollen Sie diese noch speichern?")
-        : QStringLiteral("Ci sono dati nin memorizzati. Vuole memorizzarli?");
-    // Yes keeps the window open, so that the user can save; No discards.
-    if (platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
-        return true;
-    app()->gGesStatus.clear();
-    mGdEdit = false;
-    return false;
+    return keepOpenForUnsaved(mGdEdit);
 }
 
 void frmGesDetail::Change()

@@ -40,6 +40,21 @@ void EditDialog::reject()
     QDialog::reject();
 }
 
+bool EditDialog::keepOpenForUnsaved(bool &changed)
+{
+    if (!changed)
+        return false;
+    // German only for "D", as the Delete question.
+    const QString question = lang::pick(QStringLiteral("Es hat noch ungespeicherte Daten. Wollen Sie diese noch speichern?"),
+                                        QStringLiteral("Ci sono dati nin memorizzati. Vuole memorizzarli?"),
+                                        lang::Fallback::Italian);
+    if (platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
+        return true;
+    AppInstance()->gGesStatus.clear();
+    changed = false;
+    return false;
+}
+
 bool EditDialog::askAndDeleteApplication(const QString &gesId)
 {
     // German only for "D", as the edit windows' other question.

@@ -31,6 +31,12 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
 
+    // The edit windows' answer to a close with unsaved changes: asks whether
+    // to save them; Yes keeps the window open (true) so that the user can
+    // save, No discards them, clearing gGesStatus and changed (false). With
+    // nothing changed there is no question.
+    bool keepOpenForUnsaved(bool &changed);
+
     // Asks whether to delete the application and, on Yes, deletes it with
     // its family members in one unit of work. True when it is gone (an
     // application never stored has nothing to delete); false when the user

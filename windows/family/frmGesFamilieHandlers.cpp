@@ -184,16 +184,7 @@ void frmGesFamilie::Event_Open()
 
 bool frmGesFamilie::Event_CancelClose(bool)
 {
-    if (!mGdEdit)
-        return false;
-    const QString question = lang::pick(QStringLiteral("Es hat noch ungespeicherte Daten. Wollen Sie diese noch speichern?"),
-                                        QStringLiteral("Ci sono dati nin memorizzati. Vuole memorizzarli?"),
-                                        lang::Fallback::Italian);
-    if (platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
-        return true; // stays open; the user saves and closes again
-    app()->gGesStatus.clear();
-    mGdEdit = false;
-    return false;
+    return keepOpenForUnsaved(mGdEdit);
 }
 
 void frmGesFamilie::pbExit_Action(QPushButton *)
