@@ -316,5 +316,4 @@ private:
     void durationBoxChanged(QCheckBox *box, QCheckBox *otherBox);
     void fillControls(const db::RecordSet &row, bool fromFamilyMember, const QString &mode);
     void fillChoiceLists();
-    void closeAfterFailedLoad();
 };

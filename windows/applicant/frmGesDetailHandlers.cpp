@@ -642,7 +642,7 @@ void frmGesDetail::fctEditGesuch(const QString &gesId, const QString &prsId, con
         // application at the next Save, so the window goes without showing.
         application->DBError();
         row->close();
-        closeAfterFailedLoad();
+        closeAfterFailedLoad(mGdEdit);
         return;
     }
     {
@@ -661,14 +661,6 @@ void frmGesDetail::fctEditGesuch(const QString &gesId, const QString &prsId, con
         application->gPrsId.clear();
     }
     mGdEdit = false;
-}
-
-void frmGesDetail::closeAfterFailedLoad()
-{
-    mGdEdit = false;
-    // The list window shows the window after the load; it closes at once.
-    QMetaObject::invokeMethod(
-        this, [this] { QDialog::done(QDialog::Rejected); }, Qt::QueuedConnection);
 }
 
 void frmGesDetail::fillControls(const db::RecordSet &row, bool fromFamilyMember, const QString &mode)
@@ -812,9 +804,5 @@ bool frmGesDetail::fctUpdateGesuch(const QString &)
 
 void frmGesDetail::fctDeleteGesuch(const QString &gesId)
 {
-    if (!askAndDeleteApplication(gesId))
-        return; // the window stays as it was
-    app()->gGesId.clear();
-    mGdEdit = false;
-    close();
+    deleteAndClose(gesId, mGdEdit);
 }

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 
 #include <QCloseEvent>
+#include <QMetaObject>
 #include <QScopedValueRollback>
 
 namespace toolkit {
@@ -70,6 +71,22 @@ bool EditDialog::askAndDeleteApplication(const QString &gesId)
     if (!deleted)
         application->showDBError(deleted.errorText);
     return deleted.ok;
+}
+
+void EditDialog::deleteAndClose(const QString &gesId, bool &changed)
+{
+    if (!askAndDeleteApplication(gesId))
+        return;
+    AppInstance()->gGesId.clear();
+    changed = false;
+    close();
+}
+
+void EditDialog::closeAfterFailedLoad(bool &changed)
+{
+    changed = false;
+    QMetaObject::invokeMethod(
+        this, [this] { QDialog::done(QDialog::Rejected); }, Qt::QueuedConnection);
 }
 
 void EditDialog::printApplication(const QString &gesId)

@@ -44,6 +44,15 @@ protected:
     // with nothing deleted.
     bool askAndDeleteApplication(const QString &gesId);
 
+    // askAndDeleteApplication, and when the application is gone the window
+    // closes without asking about unsaved changes; otherwise it stays as it
+    // was.
+    void deleteAndClose(const QString &gesId, bool &changed);
+
+    // A window whose load failed goes without showing: the list window shows
+    // it after the load, so the close is queued and comes at once.
+    void closeAfterFailedLoad(bool &changed);
+
     // Prints the stored application with that id on the form of the current
     // form type (gGdGesuchType) in the program's language; an empty id (an
     // application never stored) prints nothing.

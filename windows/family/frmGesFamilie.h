@@ -367,6 +367,8 @@ private:
     void codeListChanged(QComboBox *list, QLabel *label, QString (App::*toCode)(const QString &) const);
     void relationshipLabelRule();
     void loadFailed(bool copy);
+    // Forgets the ids of the application and person the copy was made from.
+    void forgetIds();
     bool storeApplication(const QString &gesId, const QList<QPair<QString, QString>> &applicationColumns);
 
     QString mFnGesId;

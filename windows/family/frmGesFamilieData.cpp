@@ -202,12 +202,8 @@ void frmGesFamilie::fctEditGesuch(const QString &gesId, const QString &prsId, co
 
     if (mode == QLatin1String("Update"))
         fctCheckData();
-    if (copy) {
-        mFnGesId.clear();
-        application->gGesId.clear();
-        mFnPrsId.clear();
-        application->gPrsId.clear();
-    }
+    if (copy)
+        forgetIds();
     mFnNewGesuch = false;
     mGdEdit = false;
 }
@@ -215,16 +211,18 @@ void frmGesFamilie::fctEditGesuch(const QString &gesId, const QString &prsId, co
 void frmGesFamilie::loadFailed(bool copy)
 {
     mMembersLoaded = false;
-    if (copy) {
-        mFnGesId.clear();
-        app()->gGesId.clear();
-        mFnPrsId.clear();
-        app()->gPrsId.clear();
-    }
-    mGdEdit = false;
-    // The list window shows the window after the load; it closes at once.
-    QMetaObject::invokeMethod(
-        this, [this] { QDialog::done(QDialog::Rejected); }, Qt::QueuedConnection);
+    if (copy)
+        forgetIds();
+    closeAfterFailedLoad(mGdEdit);
+}
+
+void frmGesFamilie::forgetIds()
+{
+    // A copy is a new application: the first Save inserts it.
+    mFnGesId.clear();
+    app()->gGesId.clear();
+    mFnPrsId.clear();
+    app()->gPrsId.clear();
 }
 
 bool frmGesFamilie::fctLoadPersonen(qint64 gesId)
@@ -422,9 +420,5 @@ void frmGesFamilie::fctDeleteGesuch(const QString &gesId)
 {
     // The members and the application go together or not at all; when the
     // database refuses, the window stays as it was.
-    if (!askAndDeleteApplication(gesId))
-        return;
-    app()->gGesId.clear();
-    mGdEdit = false;
-    close();
+    deleteAndClose(gesId, mGdEdit);
 }
