@@ -354,8 +354,6 @@ private:
     void writePanelToRow(int row);
     void panelEdited();
     QString relationshipCode() const;
-    void showCodeInRadioPair(const QString &code, QRadioButton *yes, QRadioButton *no, const char *yesCode,
-                             const char *noCode);
     void questionAnswered(QLineEdit *codeField, const QString &code, int cell, QRadioButton *first,
                           QRadioButton *second, QLabel *label);
     void setChoiceText(QComboBox *list, const QString &text);

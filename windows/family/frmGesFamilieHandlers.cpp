@@ -369,19 +369,6 @@ void frmGesFamilie::replaceEntries(QComboBox *list, const QStringList &entries)
     list->setEditText(shown);
 }
 
-void frmGesFamilie::showCodeInRadioPair(const QString &code, QRadioButton *yes, QRadioButton *no,
-                                        const char *yesCode, const char *noCode)
-{
-    if (code == QLatin1String(yesCode)) {
-        yes->setChecked(true);
-    } else if (code == QLatin1String(noCode)) {
-        no->setChecked(true);
-    } else {
-        toolkit::switchOff(yes);
-        toolkit::switchOff(no);
-    }
-}
-
 void frmGesFamilie::fctFillPersDetail()
 {
     App *application = app();
@@ -418,7 +405,7 @@ void frmGesFamilie::fctFillPersDetail()
     fld_fp_bez_andere()->setVisible(relationshipCode() == QLatin1String("A"));
 
     fld_vorstrafe()->setText(cellText(row, CellVorstrafe));
-    showCodeInRadioPair(toolkit::fieldText(fld_vorstrafe()), rbFpVorstrafeJa(), rbFpVorstrafeNein(), "J", "N");
+    toolkit::checkByCode({{rbFpVorstrafeJa(), "J"}, {rbFpVorstrafeNein(), "N"}}, toolkit::fieldText(fld_vorstrafe()));
 
     const bool b2 = application->gGdGesuchType == QLatin1String("B2");
     if (application->gGdGesuchType == QLatin1String("A2") || b2) {
@@ -431,13 +418,13 @@ void frmGesFamilie::fctFillPersDetail()
     if (b2) {
         cbPassB2()->setChecked(document == QLatin1String("P"));
     } else {
-        showCodeInRadioPair(document, rbFpAusweisId(), rbFpAusweisPass(), "I", "P");
+        toolkit::checkByCode({{rbFpAusweisId(), "I"}, {rbFpAusweisPass(), "P"}}, document);
         if (document != QLatin1String("I") && document != QLatin1String("P"))
             cbPassB2()->setChecked(false);
     }
 
     fld_einreise()->setText(cellText(row, CellEinreise));
-    showCodeInRadioPair(toolkit::fieldText(fld_einreise()), rbFpEinreiseJa(), rbFpEinreiseNein(), "J", "N");
+    toolkit::checkByCode({{rbFpEinreiseJa(), "J"}, {rbFpEinreiseNein(), "N"}}, toolkit::fieldText(fld_einreise()));
 
     const bool firstPerson = cellText(row, CellPrsNr) == QLatin1String("1");
     for (QWidget *control : {static_cast<QWidget *>(lbl_fp_akt_aufenthalt_str()),
