@@ -92,9 +92,6 @@ const TextColumn kTextColumns[] = {
 };
 
 // The entries of the choice lists, as codes of their code tables.
-const char *const kSexCodes[] = {"W", "M"};
-const char *const kKonfessionCodes[] = {"R", "K", "A"};
-const char *const kZivilstandCodes[] = {"L", "H", "S", "W", "T", "K"};
 const char *const kPermitCodesA1German[] = {
     "AB_VL", "AB_VG", "AB_VB", "AB_VC", "A1_KL", "A1_DB", "A1_GMG", "A1_GOG",
     "AB_BRP", "A1_ZA", "AB_UBC", "AB_SE", "A1_BSA", "A1_BSS", "AB_BS", "A1_BMB",
@@ -537,11 +534,11 @@ void frmGesDetail::fillChoiceLists()
         const QSignalBlocker blocker(list);
         const QSignalBlocker editBlocker(list->lineEdit());
         if (list == cbSex())
-            toolkit::appendCodes(list, kSexCodes, &App::fctGetSexLongTxt);
+            toolkit::appendCodes(list, toolkit::kSexCodes, &App::fctGetSexLongTxt);
         else if (list == cbKonfession())
-            toolkit::appendCodes(list, kKonfessionCodes, &App::fctGetKonfessionLongTxt);
+            toolkit::appendCodes(list, toolkit::kKonfessionCodes, &App::fctGetKonfessionLongTxt);
         else if (list == cbZivilstand())
-            toolkit::appendCodes(list, kZivilstandCodes, &App::fctGetZivilstandLongTxt);
+            toolkit::appendCodes(list, toolkit::kZivilstandCodes, &App::fctGetZivilstandLongTxt);
         else if (type == QLatin1String("A1"))
             toolkit::appendCodes(list, italian() ? kPermitCodesA1Italian : kPermitCodesA1German, &App::fctGetBewTypeLongTxt);
         else if (type == QLatin1String("B1"))

@@ -78,11 +78,19 @@ void checkByCode(const RadioChoices &choices, const QString &code)
         switchOff(choice.first);
 }
 
-void appendCodes(QComboBox *list, const char *const *codes, std::size_t count, CodeLookup toText)
+QStringList codeTexts(const char *const *codes, std::size_t count, CodeLookup toText)
 {
     App *app = AppInstance();
+    QStringList texts;
     for (std::size_t i = 0; i < count; ++i)
-        list->addItem((app->*toText)(QString::fromLatin1(codes[i])));
+        texts << (app->*toText)(QString::fromLatin1(codes[i]));
+    return texts;
+}
+
+void appendCodes(QComboBox *list, const char *const *codes, std::size_t count, CodeLookup toText)
+{
+    for (const QString &text : codeTexts(codes, count, toText))
+        list->addItem(text);
 }
 
 void FieldRules::rememberText(const QLineEdit *field)

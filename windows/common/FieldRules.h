@@ -10,6 +10,7 @@
 //   RadioChoices             a radio-button group with the code each button stores;
 //                            checkedCode / checkByCode save and load it
 //   appendCodes(list, codes, &App::fctGetSexLongTxt)  fills a choice list from a code table
+//   codeTexts(codes, &App::fctGetSexLongTxt)          the texts of those codes, in their order
 //
 // FieldRules holds a window's changed flag and title-case state:
 //
@@ -23,6 +24,7 @@
 #include <QRgb>
 #include <QScopedValueRollback>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <functional>
@@ -56,8 +58,18 @@ QString checkedCode(const RadioChoices &choices);
 // The button of the code on, or, for any other code, every button off.
 void checkByCode(const RadioChoices &choices, const QString &code);
 
+// The codes of the edit windows' choice lists, in the order of their entries.
+inline const char *const kSexCodes[] = {"W", "M"};
+inline const char *const kKonfessionCodes[] = {"R", "K", "A"};
+inline const char *const kZivilstandCodes[] = {"L", "H", "S", "W", "T", "K"};
+
 // A code table's lookup from code to text, or from text to code.
 using CodeLookup = QString (App::*)(const QString &) const;
+QStringList codeTexts(const char *const *codes, std::size_t count, CodeLookup toText);
+template <std::size_t N> QStringList codeTexts(const char *const (&codes)[N], CodeLookup toText)
+{
+    return codeTexts(codes, N, toText);
+}
 void appendCodes(QComboBox *list, const char *const *codes, std::size_t count, CodeLookup toText);
 template <std::size_t N> void appendCodes(QComboBox *list, const char *const (&codes)[N], CodeLookup toText)
 {

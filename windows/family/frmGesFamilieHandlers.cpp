@@ -111,27 +111,12 @@ QString titleForTypeAndLanguage()
 
 // ---------------------------------------------------------------- choice lists
 
-// The codes of the choice lists, in the order of their entries.
-const char *const kSexCodes[] = {"W", "M"};
-const char *const kKonfessionCodes[] = {"R", "K", "A"};
-const char *const kZivilstandCodes[] = {"L", "H", "S", "W", "T", "K"};
+// The codes of the family window's own choice lists, in the order of their
+// entries; a later B2 member chooses only the first marital states.
 const std::size_t kZivilstandCodesOfLaterB2Members = 4; // L, H, S, W
 const char *const kPartnerCodes[] = {"E", "V", "P", "A"};
 const char *const kRelativeCodesA2[] = {"K", "VM", "A"};
 const char *const kChildCode = "K";
-
-QStringList textsOf(const char *const *codes, std::size_t count, toolkit::CodeLookup toText)
-{
-    QStringList texts;
-    for (std::size_t i = 0; i < count; ++i)
-        texts << (app()->*toText)(QString::fromLatin1(codes[i]));
-    return texts;
-}
-
-template <std::size_t N> QStringList textsOf(const char *const (&codes)[N], toolkit::CodeLookup toText)
-{
-    return textsOf(codes, N, toText);
-}
 
 // The cells of a person-list row that may stay empty without making it
 // incomplete: the previous conviction and the written-out relationship.
@@ -170,13 +155,13 @@ void frmGesFamilie::Event_Open()
     toolkit::switchOff(rbAlleKinderJaB2());
     toolkit::switchOff(rbAlleKinderNeinB2());
 
-    replaceEntries(cbFpSex(), textsOf(kSexCodes, &App::fctGetSexLongTxt));
-    replaceEntries(cbFpKonfession(), textsOf(kKonfessionCodes, &App::fctGetKonfessionLongTxt));
+    replaceEntries(cbFpSex(), toolkit::codeTexts(toolkit::kSexCodes, &App::fctGetSexLongTxt));
+    replaceEntries(cbFpKonfession(), toolkit::codeTexts(toolkit::kKonfessionCodes, &App::fctGetKonfessionLongTxt));
     QStringList maritalStates;
     if (a2)
-        maritalStates = textsOf(kZivilstandCodes, &App::fctGetZivilstandLongTxt);
+        maritalStates = toolkit::codeTexts(toolkit::kZivilstandCodes, &App::fctGetZivilstandLongTxt);
     else if (b2)
-        maritalStates = textsOf(kZivilstandCodes, kZivilstandCodesOfLaterB2Members, &App::fctGetZivilstandLongTxt);
+        maritalStates = toolkit::codeTexts(toolkit::kZivilstandCodes, kZivilstandCodesOfLaterB2Members, &App::fctGetZivilstandLongTxt);
     replaceEntries(cbFpZivilstand(), maritalStates);
 
     mGdEdit = false;
@@ -518,11 +503,11 @@ void frmGesFamilie::fctFillCbFpBez(const QString &prsNr)
     QStringList entries;
     if (type == QLatin1String("A2") || type == QLatin1String("B2")) {
         if (first)
-            entries = textsOf(kPartnerCodes, &App::fctGetVerhaeltnisLongTxt);
+            entries = toolkit::codeTexts(kPartnerCodes, &App::fctGetVerhaeltnisLongTxt);
         else if (type == QLatin1String("A2"))
-            entries = textsOf(kRelativeCodesA2, &App::fctGetVerhaeltnisLongTxt);
+            entries = toolkit::codeTexts(kRelativeCodesA2, &App::fctGetVerhaeltnisLongTxt);
         else
-            entries = textsOf(&kChildCode, 1, &App::fctGetVerhaeltnisLongTxt);
+            entries = toolkit::codeTexts(&kChildCode, 1, &App::fctGetVerhaeltnisLongTxt);
     } else {
         entries << QString();
     }
@@ -534,9 +519,9 @@ void frmGesFamilie::fctFillCbFpZivilstand(const QString &prsNr)
     const QString &type = app()->gGdGesuchType;
     QStringList entries;
     if (type == QLatin1String("A2") || (type == QLatin1String("B2") && prsNr == QLatin1String("1")))
-        entries = textsOf(kZivilstandCodes, &App::fctGetZivilstandLongTxt);
+        entries = toolkit::codeTexts(toolkit::kZivilstandCodes, &App::fctGetZivilstandLongTxt);
     else if (type == QLatin1String("B2"))
-        entries = textsOf(kZivilstandCodes, kZivilstandCodesOfLaterB2Members, &App::fctGetZivilstandLongTxt);
+        entries = toolkit::codeTexts(toolkit::kZivilstandCodes, kZivilstandCodesOfLaterB2Members, &App::fctGetZivilstandLongTxt);
     else
         entries << QString();
     replaceEntries(cbFpZivilstand(), entries);
