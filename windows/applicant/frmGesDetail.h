@@ -309,8 +309,7 @@ private:
     RadioChoices wageChoices() const;
     using TextToCode = toolkit::CodeLookup;
     // Whether empty mandatory fields are marked as the user types.
-    static bool liveMarking();
-    toolkit::FieldRules mRules{mGdEdit, mGdTmpTxt, &frmGesDetail::liveMarking};
+    toolkit::FieldRules mRules{mGdEdit, mGdTmpTxt, &toolkit::inUpdateMode};
     void codeListChanged(QComboBox *list, QLabel *label, TextToCode toCode);
     void permitListChanged(bool listEntryChanged);
     void durationBoxChanged(QCheckBox *box, QCheckBox *otherBox);

@@ -32,20 +32,8 @@ using toolkit::checkedCode;
 using toolkit::isEmpty;
 using toolkit::markLabel;
 
-App *app()
-{
-    return AppInstance();
-}
-
-bool inUpdateMode()
-{
-    return app()->gGesStatus == QLatin1String("Update");
-}
-
-bool italian()
-{
-    return lang::italian();
-}
+using toolkit::app;
+using toolkit::italian;
 
 // The text columns of a_gesuch with the field that edits each, in the order
 // of the insert and of the load; the column of a_personen that fills the
@@ -122,11 +110,6 @@ QRgb frmGesDetail::labelColour(const QLabel *label)
     return toolkit::labelColour(label);
 }
 
-bool frmGesDetail::liveMarking()
-{
-    return inUpdateMode();
-}
-
 QList<QPair<QString, QString>> frmGesDetail::columnValues() const
 {
     App *application = app();
@@ -171,7 +154,7 @@ frmGesDetail::RadioChoices frmGesDetail::wageChoices() const
 void frmGesDetail::codeListChanged(QComboBox *list, QLabel *label, TextToCode toCode)
 {
     const QString code = (app()->*toCode)(list->currentText());
-    markLabel(label, code.isEmpty() && inUpdateMode());
+    mRules.markLive(label, code.isEmpty());
 }
 
 // The permit list: a permit from the list and an other-permit text exclude
@@ -193,7 +176,7 @@ void frmGesDetail::permitListChanged(bool listEntryChanged)
         fld_a_bew_andere()->setText(QString());
         markLabel(lbl_a_gsuch(), false);
     }
-    markLabel(lbl_a_gsuch(), code.isEmpty() && isEmpty(fld_a_bew_andere()) && inUpdateMode());
+    mRules.markLive(lbl_a_gsuch(), code.isEmpty() && isEmpty(fld_a_bew_andere()));
 }
 
 // The duration boxes exclude each other and the end date.
@@ -206,7 +189,7 @@ void frmGesDetail::durationBoxChanged(QCheckBox *box, QCheckBox *otherBox)
         if (box->isChecked())
             otherBox->setChecked(false);
     } else {
-        markLabel(lbl_a_dauer_bis(), isEmpty(fld_a_dauer_bis()) && inUpdateMode());
+        mRules.markLive(lbl_a_dauer_bis(), isEmpty(fld_a_dauer_bis()));
     }
 }
 
@@ -297,8 +280,8 @@ void frmGesDetail::fld_a_dauer_bis_TextChange(QLineEdit *)
         cbDauerUnbeschr()->setChecked(false);
         cbDauer120()->setChecked(false);
     }
-    markLabel(lbl_a_dauer_bis(), isEmpty(fld_a_dauer_bis()) && !cbDauerUnbeschr()->isChecked()
-                                     && !cbDauer120()->isChecked() && inUpdateMode());
+    mRules.markLive(lbl_a_dauer_bis(), isEmpty(fld_a_dauer_bis()) && !cbDauerUnbeschr()->isChecked()
+                                            && !cbDauer120()->isChecked());
 }
 
 // An other-permit text excludes a permit from the list.
@@ -308,8 +291,7 @@ void frmGesDetail::fld_a_bew_andere_TextChange(QLineEdit *)
     mRules.titleCaseOnFirstKey(fld_a_bew_andere());
     if (!isEmpty(fld_a_bew_andere()))
         cbBewType()->setEditText(QString());
-    markLabel(lbl_a_bew_andere(),
-              isEmpty(fld_a_bew_andere()) && cbBewType()->currentText().isEmpty() && inUpdateMode());
+    mRules.markLive(lbl_a_bew_andere(), isEmpty(fld_a_bew_andere()) && cbBewType()->currentText().isEmpty());
 }
 
 // The focus handlers remember the text the field holds as it gets the focus.

@@ -1,6 +1,7 @@
 #include "FieldRules.h"
 
 #include "core/App.h"
+#include "core/Language.h"
 #include "platform/TextFunctions.h"
 
 #include <QButtonGroup>
@@ -12,6 +13,21 @@
 #include <algorithm>
 
 namespace toolkit {
+
+App *app()
+{
+    return AppInstance();
+}
+
+bool italian()
+{
+    return lang::italian();
+}
+
+bool inUpdateMode()
+{
+    return app()->gGesStatus == QLatin1String("Update");
+}
 
 QString fieldText(const QLineEdit *field)
 {

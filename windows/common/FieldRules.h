@@ -38,6 +38,14 @@ class QRadioButton;
 namespace toolkit {
 
 constexpr QRgb kMissingColour = 0xFF0000;
+
+// The running program, its language and its edit mode, as the windows ask them.
+App *app();
+// The program's language is Italian ("I").
+bool italian();
+// The window edits a stored application (edit mode "Update"): the labels of
+// empty mandatory fields are marked as the user types.
+bool inUpdateMode();
 constexpr QRgb kFilledColour = 0x000000;
 
 QString fieldText(const QLineEdit *field);

@@ -269,7 +269,7 @@ private:
 } // namespace
 
 frmGesFamilie::frmGesFamilie(QWidget *parent)
-    : toolkit::EditDialog(parent), mRules(mGdEdit, mFnTmpTxt, [] { return family::inUpdateMode(); })
+    : toolkit::EditDialog(parent), mRules(mGdEdit, mFnTmpTxt, &toolkit::inUpdateMode)
 {
     Layout();
     CreateControls();

@@ -7,6 +7,7 @@
 
 #include "core/App.h"
 #include "core/Language.h"
+#include "windows/common/FieldRules.h"
 
 class QComboBox;
 class QLineEdit;
@@ -16,20 +17,9 @@ namespace family {
 // At most this many family members.
 constexpr int kMaxPersons = 8;
 
-inline App *app()
-{
-    return AppInstance();
-}
-
-inline bool italian()
-{
-    return lang::italian();
-}
-
-inline bool inUpdateMode()
-{
-    return app()->gGesStatus == QLatin1String("Update");
-}
+using toolkit::app;
+using toolkit::inUpdateMode;
+using toolkit::italian;
 
 // One value of the detail panel and the cell of the row that holds it: a
 // text field, or a choice list that shows the text of a code table's code
