@@ -314,12 +314,18 @@ void frmGesFamilie::tblFamPers_Change(QTableWidget *)
     mGdEdit = edited;
 }
 
-bool frmGesFamilie::tblFamPers_CellTextPaint(QTableWidget *, QPalette &surface, int row, int, int, int)
+bool frmGesFamilie::tblFamPers_CellTextPaint(QTableWidget *control, QPalette &surface, int row, int, int, int)
 {
+    // Asked for every cell drawn: the mode first, and the row's items read
+    // straight from the list.
+    if (!inUpdateMode())
+        return false;
     bool incomplete = false;
-    for (int cell = 0; cell < CellCount && !incomplete; ++cell)
-        incomplete = !mayStayEmpty(cell) && cellText(row, cell).isEmpty();
-    if (incomplete && inUpdateMode()) {
+    for (int cell = 0; cell < CellCount && !incomplete; ++cell) {
+        const QTableWidgetItem *item = control->item(row, cell);
+        incomplete = !mayStayEmpty(cell) && (!item || item->text().isEmpty());
+    }
+    if (incomplete) {
         surface.setColor(QPalette::Text, QColor::fromRgb(toolkit::kMissingColour));
         surface.setColor(QPalette::HighlightedText, QColor::fromRgb(toolkit::kMissingColour));
     }
