@@ -143,9 +143,16 @@ const char *const kPersonListHeadings[] = {"Name", "Vorname", "Geb-Datum", "Verh
 // Shares of the list's width of the four visible columns, in percent.
 const int kVisibleColumnShares[] = {35, 25, 20, 20};
 
-// Controls that are hidden when created; the first three are also disabled.
-const char *const kHiddenDisabled[] = {"lbl_alle_kinder", "rbAlleKinderJaB2", "rbAlleKinderNeinB2"};
-const char *const kHidden[] = {"gbAlleKinder", "fld_ausweis", "fld_vorstrafe", "fld_einreise"};
+// Controls that start hidden (the all-children question is also disabled).
+const toolkit::ControlState kStartStates[] = {
+    {"lbl_alle_kinder", false, false, false},
+    {"rbAlleKinderJaB2", false, false, false},
+    {"rbAlleKinderNeinB2", false, false, false},
+    {"gbAlleKinder", false, true, false},
+    {"fld_ausweis", false, true, false},
+    {"fld_vorstrafe", false, true, false},
+    {"fld_einreise", false, true, false},
+};
 
 #define BIND(controlName, eventName, Type) TOOLKIT_BIND(frmGesFamilie, controlName, eventName, Type)
 
@@ -301,15 +308,8 @@ void frmGesFamilie::CreateControls()
     // The person list is no block of the builder's: it takes its place in
     // the Tab order after the applicant group (tab index 16 of the window).
     QWidget::setTabOrder(fld_a_email(), tblFamPers());
+    mBuilder->applyStates(kStartStates);
     mBuilder.reset();
-
-    for (const char *name : kHiddenDisabled) {
-        QWidget *control = toolkit::control<QWidget>(this, name);
-        control->setVisible(false);
-        control->setEnabled(false);
-    }
-    for (const char *name : kHidden)
-        toolkit::control<QWidget>(this, name)->setVisible(false);
 
     // The relationship list completes typed text from its entries; the
     // other three choice lists do not.

@@ -149,12 +149,6 @@ void frmGesFamilie::Event_Open()
         rbFpAusweisPass()->setVisible(a2);
         cbPassB2()->setVisible(b2);
     }
-    for (QWidget *control : {static_cast<QWidget *>(lbl_alle_kinder()), static_cast<QWidget *>(gbAlleKinder()),
-                             static_cast<QWidget *>(rbAlleKinderJaB2()), static_cast<QWidget *>(rbAlleKinderNeinB2())})
-        control->setVisible(false);
-    toolkit::switchOff(rbAlleKinderJaB2());
-    toolkit::switchOff(rbAlleKinderNeinB2());
-
     replaceEntries(cbFpSex(), toolkit::codeTexts(toolkit::kSexCodes, &App::fctGetSexLongTxt));
     replaceEntries(cbFpKonfession(), toolkit::codeTexts(toolkit::kKonfessionCodes, &App::fctGetKonfessionLongTxt));
     QStringList maritalStates;
