@@ -154,19 +154,7 @@ QWidget *makeWidget(const ControlBlock &block, QWidget *parent)
         return new QGroupBox(caption, parent);
     case Kind::List: {
         auto *list = new QTableView(parent);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setShowGrid(true);
-        list->setWordWrap(false);
-        list->setSortingEnabled(false);
-        list->setDragEnabled(false);
-        list->verticalHeader()->hide();
-        list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        list->horizontalHeader()->setStretchLastSection(false);
-        list->horizontalHeader()->setSectionsMovable(false);
-        list->horizontalHeader()->setSectionsClickable(false);
-        list->horizontalHeader()->setHighlightSections(false);
+        setUpList(list);
         return list;
     }
     }
@@ -196,6 +184,23 @@ QFont windowFont(int pixelSize, bool bold)
 QFont narrowWindowFont(int pixelSize, bool bold)
 {
     return fontOf({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")}, pixelSize, bold);
+}
+
+void setUpList(QTableView *list)
+{
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setShowGrid(true);
+    list->setWordWrap(false);
+    list->setSortingEnabled(false);
+    list->setDragEnabled(false);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->horizontalHeader()->setStretchLastSection(false);
+    list->horizontalHeader()->setSectionsMovable(false);
+    list->horizontalHeader()->setSectionsClickable(false);
+    list->horizontalHeader()->setHighlightSections(false);
 }
 
 WindowBuilder::WindowBuilder(QWidget *window) : mWindow(window)

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class QTableView;
 class QWidget;
 
 namespace toolkit {
@@ -47,6 +48,11 @@ template <class T> T *control(const QWidget *window, const char *name)
         throw std::logic_error(std::string("no control of the expected kind named ") + name);
     return typed;
 }
+
+// The set-up of a list (Kind::List): one whole row chosen at a time, no
+// editing, sorting or dragging, no row headings, and fixed column headings
+// that are no buttons.
+void setUpList(QTableView *list);
 
 // Runs `handler` on `event` of `control` (see Event for what raises each).
 void connectEvent(QWidget *control, Event event, std::function<void(QWidget *)> handler);

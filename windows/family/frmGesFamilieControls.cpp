@@ -138,7 +138,7 @@ const ControlBlock kControls2[] = {
 // The person list: its place and its headings (columns 4 to 24 are hidden
 // and have none).
 const ControlBlock kPersonList
-    = {"tblFamPers", Kind::Label, nullptr, 20, 182, 773, 130, "", 16, 0, nullptr, 12, false};
+    = {"tblFamPers", Kind::List, nullptr, 20, 182, 773, 130, "", 16, 0, nullptr, 12, false};
 const char *const kPersonListHeadings[] = {"Name", "Vorname", "Geb-Datum", "Verhältnis"};
 // Shares of the list's width of the four visible columns, in percent.
 const int kVisibleColumnShares[] = {35, 25, 20, 20};
@@ -347,22 +347,11 @@ void frmGesFamilie::createPersonList()
     list->setObjectName(QString::fromLatin1(kPersonList.name));
     list->setGeometry(kPersonList.left, kPersonList.top, kPersonList.width, kPersonList.height);
     list->setFont(toolkit::windowFont(kPersonList.fontSize));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSortingEnabled(false);
-    list->setDragEnabled(false);
+    toolkit::setUpList(list);
     list->setDragDropMode(QAbstractItemView::NoDragDrop);
-    list->setShowGrid(true);
     list->setGridStyle(Qt::SolidLine);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setWordWrap(false);
-    list->verticalHeader()->setVisible(false);
-    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list->horizontalHeader()->setSectionsMovable(false);
-    list->horizontalHeader()->setSectionsClickable(false);
-    list->horizontalHeader()->setHighlightSections(false);
 
     QStringList headings;
     for (const char *heading : kPersonListHeadings)
