@@ -367,6 +367,7 @@ private:
     void loadFailed(bool copy);
     // Forgets the ids of the application and person the copy was made from.
     void forgetIds();
+    void emptyPanel();
     bool storeApplication(const QString &gesId, const QList<QPair<QString, QString>> &applicationColumns);
 
     QString mFnGesId;

@@ -361,17 +361,7 @@ void frmGesFamilie::fctFillPersDetail()
     const auto loading = mRules.whileLoading();
     const int row = selectedPerson();
     if (row < 0) {
-        for (const PanelCell &panel : kPanelCells) {
-            if (panel.question)
-                continue;
-            if (panel.field)
-                (this->*panel.field)()->setText(QString());
-            else
-                setChoiceText((this->*panel.list)(), QString());
-        }
-        for (QRadioButton *button : {rbFpVorstrafeJa(), rbFpVorstrafeNein(), rbFpAusweisId(), rbFpAusweisPass(),
-                                     rbFpEinreiseJa(), rbFpEinreiseNein()})
-            toolkit::switchOff(button);
+        emptyPanel();
         mShownRow = -1;
         mPanelEdited = false;
         bPersLoad = false;
@@ -425,29 +415,29 @@ void frmGesFamilie::fctFillPersDetail()
     bPersLoad = false;
 }
 
+// Empties the panel's values and switches its questions' radios off; the
+// caller holds bPersLoad and the loading guard.
+void frmGesFamilie::emptyPanel()
+{
+    for (const PanelCell &panel : kPanelCells) {
+        if (panel.question)
+            continue;
+        if (panel.field)
+            (this->*panel.field)()->setText(QString());
+        else
+            setChoiceText((this->*panel.list)(), QString());
+    }
+    for (QRadioButton *button : {rbFpVorstrafeJa(), rbFpVorstrafeNein(), rbFpAusweisId(), rbFpAusweisPass(),
+                                 rbFpEinreiseJa(), rbFpEinreiseNein()})
+        toolkit::switchOff(button);
+}
+
 void frmGesFamilie::fctClearPersDetail()
 {
     bPersLoad = true;
     const auto loading = mRules.whileLoading();
-    for (QLineEdit *field : {fld_fp_name(), fld_fp_vname(), fld_fp_gebdat()})
-        field->setText(QString());
-    setChoiceText(cbFpBez(), QString());
-    for (QLineEdit *field : {fld_fp_gebort(), fld_fp_gebland()})
-        field->setText(QString());
-    for (QComboBox *list : {cbFpKonfession(), cbFpSex(), cbFpZivilstand()})
-        setChoiceText(list, QString());
-    toolkit::switchOff(rbFpVorstrafeJa());
-    toolkit::switchOff(rbFpVorstrafeNein());
-    for (QLineEdit *field : {fld_fp_name_m(), fld_fp_vname_m(), fld_fp_name_v(), fld_fp_vname_v(), fld_fp_staat(),
-                             fld_fp_visum(), fld_fp_email()})
-        field->setText(QString());
-    toolkit::switchOff(rbFpAusweisId());
-    toolkit::switchOff(rbFpAusweisPass());
+    emptyPanel();
     cbPassB2()->setChecked(false);
-    toolkit::switchOff(rbFpEinreiseJa());
-    toolkit::switchOff(rbFpEinreiseNein());
-    for (QLineEdit *field : {fld_fp_einreise_dat(), fld_fp_bez_andere(), fld_fp_ausweis_dat()})
-        field->setText(QString());
     mShownRow = -1;
     mPanelEdited = false;
     bPersLoad = false;
