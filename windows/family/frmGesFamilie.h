@@ -354,6 +354,7 @@ private:
     void writePanelToRow(int row);
     void panelEdited();
     QString relationshipCode() const;
+    bool relationshipMissing() const;
     void questionAnswered(QLineEdit *codeField, const QString &code, int cell, QRadioButton *first,
                           QRadioButton *second, QLabel *label);
     void setChoiceText(QComboBox *list, const QString &text);

@@ -263,10 +263,7 @@ void frmGesFamilie::fctCheckData()
     for (const MarkedField &marked : kMarkedBeforeLists)
         toolkit::markLabel((this->*marked.label)(), toolkit::isEmpty((this->*marked.field)()));
 
-    const QString relationship = relationshipCode();
-    toolkit::markLabel(lbl_fp_bez(), relationship.isEmpty());
-    if (relationship == QLatin1String("A") && toolkit::isEmpty(fld_fp_bez_andere()))
-        toolkit::markLabel(lbl_fp_bez(), true);
+    toolkit::markLabel(lbl_fp_bez(), relationshipMissing());
     toolkit::markLabel(lbl_fp_konfession(),
                        application->fctGetKonfessionShortTxt(cbFpKonfession()->currentText()).isEmpty());
     toolkit::markLabel(lbl_fp_sex(), application->fctGetSexShortTxt(cbFpSex()->currentText()).isEmpty());

@@ -484,6 +484,13 @@ QString frmGesFamilie::relationshipCode() const
     return app()->fctGetVerhaeltnisShortTxt(cbFpBez()->currentText());
 }
 
+// No relationship chosen, or "other" (A) without its written-out text.
+bool frmGesFamilie::relationshipMissing() const
+{
+    const QString code = relationshipCode();
+    return code.isEmpty() || (code == QLatin1String("A") && toolkit::isEmpty(fld_fp_bez_andere()));
+}
+
 // ================================================================ choice lists
 
 void frmGesFamilie::fctFillCbFpBez(const QString &prsNr)
@@ -532,10 +539,7 @@ void frmGesFamilie::codeListChanged(QComboBox *list, QLabel *label, toolkit::Cod
 
 void frmGesFamilie::relationshipLabelRule()
 {
-    const QString code = relationshipCode();
-    mRules.markLive(lbl_fp_bez(), code.isEmpty());
-    if (code == QLatin1String("A") && toolkit::isEmpty(fld_fp_bez_andere()) && inUpdateMode())
-        toolkit::markLabel(lbl_fp_bez(), true);
+    mRules.markLive(lbl_fp_bez(), relationshipMissing());
 }
 
 void frmGesFamilie::cbFpSex_Change(QComboBox *)
