@@ -461,9 +461,8 @@ void frmGesDetail::Event_Open()
 {
     App *application = app();
     const QString type = application->gGdGesuchType;
-    setWindowTitle(titleForLanguageAndType());
     mGdEdit = false;
-    fctSetLblText(application->mLang);
+    fctSetLblText(application->mLang); // also sets the title
 
     if (type == QLatin1String("A1") || type == QLatin1String("B1")) {
         const bool a1 = type == QLatin1String("A1");

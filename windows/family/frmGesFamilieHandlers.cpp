@@ -132,8 +132,7 @@ bool mayStayEmpty(int cell)
 void frmGesFamilie::Event_Open()
 {
     App *application = app();
-    setWindowTitle(titleForTypeAndLanguage());
-    fctSetLblText(application->mLang);
+    fctSetLblText(application->mLang); // also sets the title
 
     const QString &type = application->gGdGesuchType;
     const bool a2 = type == QLatin1String("A2");
