@@ -275,7 +275,7 @@ void WindowBuilder::create(std::span<const ControlBlock> blocks)
 
 QWidget *WindowBuilder::create(const ControlBlock &block)
 {
-    QWidget *parent = block.parent ? control<QGroupBox>(mWindow, block.parent) : mWindow;
+    QWidget *parent = block.parent ? expectKind<QGroupBox>(find(block.parent), block.parent) : mWindow;
     QWidget *widget = makeWidget(block, parent);
     widget->setObjectName(QString::fromLatin1(block.name));
     const QPoint parentOrigin = parent == mWindow ? QPoint(0, 0) : parent->mapTo(mWindow, QPoint(0, 0));
@@ -284,7 +284,15 @@ QWidget *WindowBuilder::create(const ControlBlock &block)
     widget->setToolTip(QString());
     widget->setEnabled(true);
     mCreated.push_back(&block);
+    mCreatedByName.insert(widget->objectName(), widget);
     return widget;
+}
+
+QWidget *WindowBuilder::find(const char *name) const
+{
+    if (QWidget *created = mCreatedByName.value(QString::fromLatin1(name)))
+        return created;
+    return findControl(mWindow, name);
 }
 
 void WindowBuilder::applyTabOrder() const
@@ -303,7 +311,7 @@ void WindowBuilder::applyTabOrder() const
                 visit(block->name);
                 continue;
             }
-            QWidget *widget = control<QWidget>(mWindow, block->name);
+            QWidget *widget = expectKind<QWidget>(find(block->name), block->name);
             if (widget->focusPolicy() & Qt::TabFocus)
                 chain.push_back(widget);
         }
@@ -316,7 +324,7 @@ void WindowBuilder::applyTabOrder() const
 void WindowBuilder::applyStates(std::span<const ControlState> states) const
 {
     for (const ControlState &state : states) {
-        QWidget *widget = control<QWidget>(mWindow, state.name);
+        QWidget *widget = expectKind<QWidget>(find(state.name), state.name);
         if (auto *button = qobject_cast<QPushButton *>(widget))
             button->setDefault(state.defaultButton);
         widget->setEnabled(state.enabled);

@@ -16,6 +16,8 @@
 #include "ControlBlock.h"
 
 #include <QFont>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <cstddef>
@@ -41,12 +43,18 @@ QFont narrowWindowFont(int pixelSize, bool bold = false);
 // The control of that objectName among the window's descendants; none, or
 // one of another class, throws std::logic_error.
 QWidget *findControl(const QWidget *window, const char *name);
-template <class T> T *control(const QWidget *window, const char *name)
+// The control found as a T; none, or one of another class, throws
+// std::logic_error.
+template <class T> T *expectKind(QWidget *found, const char *name)
 {
-    T *typed = qobject_cast<T *>(findControl(window, name));
+    T *typed = qobject_cast<T *>(found);
     if (!typed)
         throw std::logic_error(std::string("no control of the expected kind named ") + name);
     return typed;
+}
+template <class T> T *control(const QWidget *window, const char *name)
+{
+    return expectKind<T>(findControl(window, name), name);
 }
 
 // The set-up of a list (Kind::List): one whole row chosen at a time, no
@@ -73,7 +81,7 @@ public:
     {
         for (const Binding<W> &binding : bindings) {
             const Binding<W> *b = &binding;
-            connectEvent(toolkit::control<QWidget>(mWindow, b->control), b->event, [window, b, trace](QWidget *source) {
+            connectEvent(expectKind<QWidget>(find(b->control), b->control), b->event, [window, b, trace](QWidget *source) {
                 if (trace)
                     trace(b->handler, source);
                 b->invoke(window, source);
@@ -99,8 +107,13 @@ public:
     }
 
 private:
+    // The control of that name: one this builder created, without searching
+    // the window again, or else the window's (findControl); nullptr if none.
+    QWidget *find(const char *name) const;
+
     QWidget *mWindow;
     std::vector<const ControlBlock *> mCreated; // in creation order
+    QHash<QString, QPointer<QWidget>> mCreatedByName;
 };
 
 } // namespace toolkit
