@@ -90,8 +90,11 @@ void fitCaptions(QWidget *window)
         const std::optional<CaptionFit> fit = captionFit(control);
         if (!fit || fit->fits())
             continue;
-        const QFont font = control->font();
-        control->setFont(narrowWindowFont(font.pixelSize(), font.bold()));
+        // Only the face changes: size, weight, slant and the rest stay the
+        // control's own.
+        QFont font = control->font();
+        font.setFamilies(narrowWindowFont(font.pixelSize(), font.bold()).families());
+        control->setFont(font);
     }
 }
 
