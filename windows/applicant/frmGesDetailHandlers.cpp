@@ -115,7 +115,7 @@ QList<QPair<QString, QString>> frmGesDetail::columnValues() const
     App *application = app();
     QList<QPair<QString, QString>> values;
     for (const TextColumn &column : kTextColumns)
-        values.append({QString::fromLatin1(column.column), fieldText((this->*column.field)())});
+        values.append({QString::fromLatin1(column.column), toolkit::fieldText((this->*column.field)())});
     values.append({QStringLiteral("a_sex"), application->fctGetSexShortTxt(cbSex()->currentText())});
     values.append({QStringLiteral("a_konfession"), application->fctGetKonfessionShortTxt(cbKonfession()->currentText())});
     values.append({QStringLiteral("a_zstand"), application->fctGetZivilstandShortTxt(cbZivilstand()->currentText())});
@@ -421,12 +421,12 @@ bool frmGesDetail::fctUpdateBetrieb()
         return false;
     }
     const QList<QPair<QString, QString>> values = {
-        {QStringLiteral("b_name"), fieldText(fld_b_name())},
-        {QStringLiteral("b_vperson"), fieldText(fld_b_person())},
-        {QStringLiteral("b_adresse"), fieldText(fld_b_adresse())},
-        {QStringLiteral("b_plz_ort"), fieldText(fld_b_plz_ort())},
-        {QStringLiteral("b_tel"), fieldText(fld_b_tel())},
-        {QStringLiteral("b_email"), fieldText(fld_b_email())},
+        {QStringLiteral("b_name"), toolkit::fieldText(fld_b_name())},
+        {QStringLiteral("b_vperson"), toolkit::fieldText(fld_b_person())},
+        {QStringLiteral("b_adresse"), toolkit::fieldText(fld_b_adresse())},
+        {QStringLiteral("b_plz_ort"), toolkit::fieldText(fld_b_plz_ort())},
+        {QStringLiteral("b_tel"), toolkit::fieldText(fld_b_tel())},
+        {QStringLiteral("b_email"), toolkit::fieldText(fld_b_email())},
     };
 
     application->BeginTransaction();
@@ -678,10 +678,10 @@ void frmGesDetail::fillControls(const db::RecordSet &row, bool fromFamilyMember,
     checkByCode(recordChoices(fromFamilyMember), column(fromFamilyMember ? "p_vorstrafe" : "a_vorstrafe"));
 
     if (fromFamilyMember) {
-        switchOff(rbStelleJahrA1());
-        switchOff(rbStelleSaisonA1());
-        switchOff(rbLohnProH());
-        switchOff(rbLohnProMt());
+        toolkit::switchOff(rbStelleJahrA1());
+        toolkit::switchOff(rbStelleSaisonA1());
+        toolkit::switchOff(rbLohnProH());
+        toolkit::switchOff(rbLohnProMt());
         return;
     }
 
