@@ -74,8 +74,8 @@ QString randomText(QRandomGenerator &random)
         return text;
     }
     // Long texts, pasted.
-    const QString piece = kSamples.at(random.bounded(int(kSamples.size())));
-    return piece.repeated(random.bounded(40, 400) / std::max<int>(1, int(piece.size())) + 1);
+    const QString sample = kSamples.at(random.bounded(int(kSamples.size())));
+    return sample.repeated(random.bounded(40, 400) / std::max<int>(1, int(sample.size())) + 1);
 }
 
 // Key by key, each key event carrying its character (a pair of surrogates
