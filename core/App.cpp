@@ -2,10 +2,12 @@
 
 #include "ApplicationStore.h"
 #include "CodeTables.h"
+#include "Language.h"
 #include "MainMenuBar.h"
 
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtTranslations.h"
 #include "platform/TextFunctions.h"
 
 #include "db/DatabaseCheck.h"
@@ -138,6 +140,7 @@ void App::Event_Open()
     fctOeffneDb();
 
     mLang = QStringLiteral("I");
+    platform::useQtTranslations(lang::italian() ? QLocale::Italian : QLocale::German);
     gProgVersionTxt = QString::fromLatin1(kProgramVersion);
     gGesStatus.clear();
     gGesId.clear();
