@@ -410,6 +410,36 @@ private slots:
         QCOMPARE(browser.opened.last().toString(),
                  language == "I" ? QString("https://help.example.ch/i/talvo_i.pdf")
                                  : QString("https://help.example.ch/d/talvo_d.pdf"));
+        QVERIFY(mMessages->shown.isEmpty());
+    }
+
+    void helpWithoutABrowserSaysSoWithTheAddress_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("I") << "I"
+                           << QString::fromUtf8("Non è stato possibile aprire un browser. Il documento d'aiuto si trova "
+                                                "all'indirizzo:\nhttps://help.example.ch/i/talvo_i.pdf");
+        QTest::newRow("D") << "D"
+                           << QString::fromUtf8("Es konnte kein Browser geöffnet werden. Das Hilfedokument finden Sie "
+                                                "unter:\nhttps://help.example.ch/d/talvo_d.pdf");
+    }
+
+    void helpWithoutABrowserSaysSoWithTheAddress()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        testing::RecordingBrowser browser;
+        browser.opens = false;
+        listsettings::setHelpUrls("https://help.example.ch/d/talvo_d.pdf",
+                                  "https://help.example.ch/i/talvo_i.pdf");
+        app().mLang = language;
+        frmGesAuswahl window;
+        window.show();
+        QTest::mouseClick(window.pbHelp(), Qt::LeftButton);
+        listsettings::resetToBuildSettings();
+        QCOMPARE(browser.opened.size(), 1);
+        QCOMPARE(mMessages->shown, QStringList{message});
     }
 };
 

@@ -185,7 +185,7 @@ RecordingBrowser::~RecordingBrowser()
 bool RecordingBrowser::openUrl(const QUrl &url)
 {
     opened.append(url);
-    return true;
+    return opens;
 }
 
 } // namespace testing

@@ -85,6 +85,7 @@ public:
     RecordingBrowser();
     ~RecordingBrowser() override;
     QList<QUrl> opened;
+    bool opens = true; // false: a system where no browser starts
     bool openUrl(const QUrl &url) override;
 };
 

@@ -431,7 +431,15 @@ void frmGesAuswahl::pbPrint_Action()
 
 void frmGesAuswahl::pbHelp_Action()
 {
-    platform::browser().openUrl(QUrl(listsettings::helpUrl(AppInstance()->mLang)));
+    const QString address = listsettings::helpUrl(AppInstance()->mLang);
+    if (platform::browser().openUrl(QUrl(address)))
+        return;
+    // The user still learns where the help document is.
+    const QString noBrowser
+        = lang::pick(QStringLiteral("Es konnte kein Browser geöffnet werden. Das Hilfedokument finden Sie unter:\n"),
+                     QStringLiteral("Non è stato possibile aprire un browser. "
+                                    "Il documento d'aiuto si trova all'indirizzo:\n"));
+    platform::messages().showMessage(noBrowser + address);
 }
 
 void frmGesAuswahl::pbExit_Action()
