@@ -1,6 +1,7 @@
 // Text functions, the program's folder and the menu bar.
 
 #include "core/MainMenuBar.h"
+#include "platform/Display.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFunctions.h"
 #include "tests/support/TestMain.h"
@@ -48,6 +49,43 @@ private slots:
         QVERIFY(item.path().startsWith(QCoreApplication::applicationDirPath()));
         QVERIFY(!item.exists());
         QVERIFY(platform::fileInProgramFolder(QFileInfo(QCoreApplication::applicationFilePath()).fileName()).exists());
+    }
+
+    void displayIsMissingOnlyWithoutAnyWayToShowWindows_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("lacks");
+        QTest::newRow("nothing set") << "" << "" << "" << QStringList() << true;
+        QTest::newRow("X11") << "" << ":0" << "" << QStringList() << false;
+        QTest::newRow("Wayland") << "" << "" << "wayland-0" << QStringList() << false;
+        QTest::newRow("platform chosen") << "offscreen" << "" << "" << QStringList() << false;
+        QTest::newRow("-platform") << "" << "" << "" << QStringList{"-platform", "offscreen"} << false;
+        QTest::newRow("--platform") << "" << "" << "" << QStringList{"--platform", "vnc"} << false;
+        QTest::newRow("other arguments") << "" << "" << "" << QStringList{"-style", "fusion"} << true;
+    }
+
+    void displayIsMissingOnlyWithoutAnyWayToShowWindows()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, lacks);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/office"));
+        const QPair<const char *, QString> values[] = {
+            {"QT_QPA_PLATFORM", platform}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}};
+        for (const auto &[name, value] : values) {
+            if (!value.isEmpty())
+                environment.insert(QString::fromLatin1(name), value);
+        }
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+        lacks = false; // the system always has its display
+#endif
+        QCOMPARE(platform::lacksDisplay(arguments, environment), lacks);
     }
 
     void menuBarIsBuiltOnceWithFixedCaptions()

@@ -57,6 +57,15 @@ if(NOT outcome MATCHES "Die Datenbank-Datei wurde nicht gefunden:.*${bin}/talvo.
     fail("without its database the installed program said: ${outcome}")
 endif()
 
+# Without a graphical display the program says so and ends, instead of
+# Qt's abort.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                        ${bin}/talvo
+                TIMEOUT 10 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "TALVO braucht eine grafische Anzeige")
+    fail("without a display the installed program ended with ${rc}: ${out}${err}")
+endif()
+
 # A second install keeps the office's database and its scans.
 file(WRITE ${bin}/talvo.sqlite "the office's applications")
 file(WRITE ${bin}/forms/A1-D-400.jpg "the office's scan")
