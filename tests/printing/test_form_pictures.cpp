@@ -275,6 +275,11 @@ private slots:
         QTest::newRow("one page, 2 % shorter") << PrintForm::I_B1 << b1 << one << stretched(one, 0, -0.02) << 1;
         QTest::newRow("one page, past 2 % shorter")
             << PrintForm::I_B1 << b1 << one << stretched(one, 0, -0.02) - QSize(0, 1) << 0;
+        // The previous edition draws the same file at a scale of its own:
+        // the file is still measured against its form's size.
+        QTest::newRow("previous edition, its form's picture")
+            << PrintForm::I_A1_old << QList<FormPicture>{FormPicture::A1_I} << FormPicture::A1_I
+            << printing::pageSizeInPixels(FormPicture::A1_I) << 1;
         QTest::newRow("first page, past 2 % narrower") << PrintForm::D_A2 << a2 << FormPicture::A2_1_D
                                                        << stretched(FormPicture::A2_1_D, -0.02, 0) - QSize(1, 0) << 0;
         QTest::newRow("continuation page, 2 % off both ways")
@@ -312,7 +317,7 @@ private slots:
 
         // Nothing of the odd picture was kept.
         QVERIFY(testing::writeTestPicture(formsPath(), odd));
-        QCOMPARE(print(form).pages(), form == PrintForm::I_B1 ? 1 : 2);
+        QCOMPARE(print(form).pages(), int(pictures.size()));
         QCOMPARE(mMessages.shown.size(), 1);
     }
 
