@@ -32,4 +32,11 @@ QSize pageSizeInPixels(FormPicture id)
     return QSize(qRound(kPageWidthPoints * scale), qRound(kPageHeightPoints * scale));
 }
 
+bool pictureSizeFits(FormPicture id, const QSize &pixels)
+{
+    const QSize expected = pageSizeInPixels(id);
+    const auto within = [](int actual, int wanted) { return qAbs(actual - wanted) <= wanted * kPictureSizeTolerance; };
+    return within(pixels.width(), expected.width()) && within(pixels.height(), expected.height());
+}
+
 } // namespace printing

@@ -36,4 +36,10 @@ constexpr double kPageWidthPoints = 595.0;
 constexpr double kPageHeightPoints = 842.0;
 QSize pageSizeInPixels(FormPicture id);
 
+// A scan may come out a few pixels off that size; one further off than this
+// share in either direction would print the form mis-scaled, its fields away
+// from where the values are drawn.
+constexpr double kPictureSizeTolerance = 0.02;
+bool pictureSizeFits(FormPicture id, const QSize &pixels);
+
 } // namespace printing

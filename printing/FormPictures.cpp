@@ -18,6 +18,7 @@ namespace printing {
 namespace {
 
 std::array<QImage, kFormPictureCount> gKept;
+std::array<QSize, kFormPictureCount> gRejectedSize;
 QString gFolderOverride;
 int gReads = 0;
 
@@ -66,12 +67,24 @@ QImage keptPicture(FormPicture id)
     QImage &kept = gKept[static_cast<int>(id)];
     if (kept.isNull()) {
         ++gReads;
-        kept = compact(readWholePicture(formPicturePath(id)));
+        QImage picture = readWholePicture(formPicturePath(id));
+        QSize &rejected = gRejectedSize[static_cast<int>(id)];
+        rejected = QSize();
+        if (!picture.isNull() && !pictureSizeFits(id, picture.size())) {
+            rejected = picture.size();
+            picture = QImage();
+        }
+        kept = compact(picture);
     }
     return kept;
 }
 
 } // namespace
+
+QSize rejectedPictureSize(FormPicture id)
+{
+    return gRejectedSize[static_cast<int>(id)];
+}
 
 QString formsFolder()
 {
@@ -108,6 +121,7 @@ void forgetFormPictures()
 {
     for (QImage &picture : gKept)
         picture = QImage();
+    gRejectedSize.fill(QSize());
 }
 
 QImage formPicture(FormPicture id)

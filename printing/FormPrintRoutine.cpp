@@ -23,11 +23,30 @@ void tellNoRow(const QString &gesId)
             .arg(gesId));
 }
 
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+}
+
+QString pictureFault(FormPicture id)
+{
+    const QString file = QString::fromLatin1(formPictureInfo(id).fileName);
+    const QString folder = QDir::toNativeSeparators(formsFolder());
+    const QSize rejected = rejectedPictureSize(id);
+    if (!rejected.isValid())
+        return lang::pick(QStringLiteral("Das Formularbild \"%1\" fehlt oder ist nicht lesbar.\nGesucht in: %2"),
+                          QStringLiteral("L'immagine del modulo \"%1\" manca o non è leggibile.\nCercata in: %2"))
+            .arg(file, folder);
+    return lang::pick(QStringLiteral("Das Formularbild \"%1\" hat %2 Pixel, erwartet sind %3 Pixel: das Formular "
+                                     "würde verzerrt gedruckt.\nGesucht in: %4"),
+                      QStringLiteral("L'immagine del modulo \"%1\" ha %2 pixel invece dei %3 pixel previsti: il "
+                                     "modulo verrebbe stampato deformato.\nCercata in: %4"))
+        .arg(file, sizeText(rejected), sizeText(pageSizeInPixels(id)), folder);
+}
+
 void tellMissingPicture(FormPicture id, bool jobTakenBack)
 {
-    QString text = lang::pick(QStringLiteral("Das Formularbild \"%1\" fehlt oder ist nicht lesbar.\nGesucht in: %2"),
-                              QStringLiteral("L'immagine del modulo \"%1\" manca o non è leggibile.\nCercata in: %2"))
-                       .arg(QString::fromLatin1(formPictureInfo(id).fileName), QDir::toNativeSeparators(formsFolder()));
+    QString text = pictureFault(id);
     text += QStringLiteral("\n\n");
     text += jobTakenBack ? lang::pick(QStringLiteral("Es wurde nichts gedruckt."),
                                       QStringLiteral("Non è stato stampato nulla."))

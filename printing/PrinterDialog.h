@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QPrinter;
+
 namespace printing {
 
 class PrinterDialog {
@@ -17,9 +19,16 @@ public:
 };
 
 // The platform's printer dialog, with no owner window and no page setup.
+// The form's positions count from the corner of the sheet, so the printer
+// draws on the whole sheet (full page), whatever margins it or the user's
+// choices in the dialog have.
 class QtPrinterDialog : public PrinterDialog {
 public:
     std::unique_ptr<DrawingSurface> choosePrinter() override;
+
+protected:
+    // Shows the dialog over the printer; true when the user confirms.
+    virtual bool confirm(QPrinter &printer);
 };
 
 // The dialog in use: the platform's unless a test has set another.

@@ -254,9 +254,14 @@ QImage makeStandIn(FormPicture id)
 
 QString fingerprint(FormPicture id)
 {
+    return fingerprintOf(id, layoutsOn(id));
+}
+
+QString fingerprintOf(FormPicture id, const std::vector<const PageLayout *> &layouts)
+{
     const FormPictureInfo &info = formPictureInfo(id);
     QByteArray description = QByteArray(kDrawingVersion) + ' ' + info.fileName + ' ' + QByteArray::number(info.scale);
-    for (const PageLayout *layout : layoutsOn(id)) {
+    for (const PageLayout *layout : layouts) {
         description += QByteArray("|") + layout->name + ' ' + QByteArray::number(int(layout->edition)) + ' '
                        + QByteArray::number(layout->picture.placement.x) + ',' + QByteArray::number(layout->picture.placement.y)
                        + ' ' + QByteArray::number(layout->picture.scale);

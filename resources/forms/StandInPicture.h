@@ -7,10 +7,12 @@
 // mark wherever a form layout draws a value or a check-box mark, so that a
 // print on it shows at a glance that everything lands in place.
 
-#include "printing/FormPictureCatalogue.h"
+#include "printing/FormLayout.h"
 
 #include <QImage>
 #include <QString>
+
+#include <vector>
 
 namespace standin {
 
@@ -21,6 +23,8 @@ QImage makeStandIn(printing::FormPicture id);
 // What the stand-in shows (the layouts that draw on it and the drawing
 // itself), as a short text stored in the file to recognise it later.
 QString fingerprint(printing::FormPicture id);
+// The same for the picture with these layouts drawing on it.
+QString fingerprintOf(printing::FormPicture id, const std::vector<const printing::PageLayout *> &layouts);
 
 // The key under which a stand-in file carries its fingerprint.
 extern const char *const kFingerprintKey;

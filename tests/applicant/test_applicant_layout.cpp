@@ -388,7 +388,7 @@ void TestApplicantLayout::control()
              expected.parent ? QString::fromLatin1(expected.parent) : QStringLiteral("frmGesDetail"));
     QCOMPARE(QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()), expected.windowRect);
     QCOMPARE(captionOf(widget), QString::fromUtf8(expected.caption));
-    // The window font; no caption of this window needs the narrow face.
+    // The window font (the letters of none of its captions need setting closer).
     QCOMPARE(widget->font().family(), toolkit::windowFont(expected.fontPixelSize).family());
     QCOMPARE(widget->font().pixelSize(), expected.fontPixelSize);
     QCOMPARE(widget->font().bold(), expected.bold);

@@ -15,6 +15,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <memory>
 
 using printing::FormPicture;
@@ -37,6 +38,25 @@ const QList<QPair<FormPicture, Getter>> kGetters{
 QString fileName(FormPicture id)
 {
     return QString::fromLatin1(printing::formPictureInfo(id).fileName);
+}
+
+// The form's pixel size, wider by a few pixels: well within what a scan may
+// be off.
+QSize offBy(FormPicture id, int pixels)
+{
+    return printing::pageSizeInPixels(id) + QSize(pixels, 0);
+}
+
+// The form's pixel size with each side stretched by a share, rounded so
+// that a share of exactly the tolerance stays within it.
+QSize stretched(FormPicture id, double widthShare, double heightShare)
+{
+    const QSize form = printing::pageSizeInPixels(id);
+    const auto side = [](int pixels, double share) {
+        const double exact = pixels * (1 + share);
+        return int(share >= 0 ? std::floor(exact + 1e-9) : std::ceil(exact - 1e-9));
+    };
+    return QSize(side(form.width(), widthShare), side(form.height(), heightShare));
 }
 
 } // namespace
@@ -92,13 +112,14 @@ private slots:
         printing::forgetFormPictures();
     }
 
-    // Each getter reads its own file; told apart here by their sizes.
+    // Each getter reads its own file; told apart here by their sizes, a few
+    // pixels off their form's.
     void everyGetterReadsItsFile()
     {
         for (int i = 0; i < kGetters.size(); ++i)
-            QVERIFY(testing::writeTestPicture(formsPath(), kGetters[i].first, QSize(100 + i, 50)));
+            QVERIFY(testing::writeTestPicture(formsPath(), kGetters[i].first, offBy(kGetters[i].first, i)));
         for (int i = 0; i < kGetters.size(); ++i)
-            QCOMPARE(kGetters[i].second().size(), QSize(100 + i, 50));
+            QCOMPARE(kGetters[i].second().size(), offBy(kGetters[i].first, i));
         qint64 bytes = 0;
         for (const auto &getter : kGetters) {
             QCOMPARE(getter.second().format(), QImage::Format_Grayscale8);
@@ -229,14 +250,86 @@ private slots:
         QCOMPARE(mMessages.shown.size(), 1);
     }
 
+    // A picture of another pixel size than its form's would print the form
+    // mis-scaled: more than the tolerance off in either side, it stops the
+    // print before anything is begun, as a damaged one does, with a message
+    // that names the file, its size and the size expected; a picture of the
+    // right size put in its place prints without a restart. Within the
+    // tolerance it prints.
+    void wrongSizedPictureStopsThePrint_data()
+    {
+        QTest::addColumn<PrintForm>("form");
+        QTest::addColumn<QList<FormPicture>>("pictures");
+        QTest::addColumn<FormPicture>("odd");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("pages"); // 0: the print stops
+
+        const QList<FormPicture> b1{FormPicture::B1_I};
+        const QList<FormPicture> a2{FormPicture::A2_1_D, FormPicture::A2_X_D};
+        const FormPicture one = FormPicture::B1_I;
+        const FormPicture later = FormPicture::A2_X_D;
+        QTest::newRow("one page, a small JPEG") << PrintForm::I_B1 << b1 << one << QSize(300, 400) << 0;
+        QTest::newRow("one page, 2 % wider") << PrintForm::I_B1 << b1 << one << stretched(one, 0.02, 0) << 1;
+        QTest::newRow("one page, past 2 % wider")
+            << PrintForm::I_B1 << b1 << one << stretched(one, 0.02, 0) + QSize(1, 0) << 0;
+        QTest::newRow("one page, 2 % shorter") << PrintForm::I_B1 << b1 << one << stretched(one, 0, -0.02) << 1;
+        QTest::newRow("one page, past 2 % shorter")
+            << PrintForm::I_B1 << b1 << one << stretched(one, 0, -0.02) - QSize(0, 1) << 0;
+        // The previous edition draws the same file at a scale of its own:
+        // the file is still measured against its form's size.
+        QTest::newRow("previous edition, its form's picture")
+            << PrintForm::I_A1_old << QList<FormPicture>{FormPicture::A1_I} << FormPicture::A1_I
+            << printing::pageSizeInPixels(FormPicture::A1_I) << 1;
+        QTest::newRow("first page, past 2 % narrower") << PrintForm::D_A2 << a2 << FormPicture::A2_1_D
+                                                       << stretched(FormPicture::A2_1_D, -0.02, 0) - QSize(1, 0) << 0;
+        QTest::newRow("continuation page, 2 % off both ways")
+            << PrintForm::D_A2 << a2 << later << stretched(later, -0.02, 0.02) << 2;
+        QTest::newRow("continuation page, past 2 % taller")
+            << PrintForm::D_A2 << a2 << later << stretched(later, 0, 0.02) + QSize(0, 1) << 0;
+        QTest::newRow("continuation page, a small JPEG") << PrintForm::D_A2 << a2 << later << QSize(300, 400) << 0;
+    }
+    void wrongSizedPictureStopsThePrint()
+    {
+        QFETCH(PrintForm, form);
+        QFETCH(QList<FormPicture>, pictures);
+        QFETCH(FormPicture, odd);
+        QFETCH(QSize, size);
+        QFETCH(int, pages);
+        for (FormPicture id : pictures)
+            QVERIFY(testing::writeTestPicture(formsPath(), id, id == odd ? size : QSize()));
+
+        const DrawLog log = print(form);
+        if (pages > 0) {
+            QCOMPARE(log.pages(), pages);
+            QVERIFY(log.has(DrawCall::Finish));
+            QCOMPARE(mMessages.shown, QStringList());
+            return;
+        }
+        QVERIFY(log.calls.isEmpty());
+        QCOMPARE(mMessages.shown.size(), 1);
+        const QString message = mMessages.shown.first();
+        const QSize expected = printing::pageSizeInPixels(odd);
+        for (const QString &part : {QStringLiteral("\"%1\"").arg(fileName(odd)),
+                                    QStringLiteral("%1 × %2").arg(size.width()).arg(size.height()),
+                                    QStringLiteral("%1 × %2").arg(expected.width()).arg(expected.height()),
+                                    QDir::toNativeSeparators(formsPath())})
+            QVERIFY2(message.contains(part), qPrintable(message));
+
+        // Nothing of the odd picture was kept.
+        QVERIFY(testing::writeTestPicture(formsPath(), odd));
+        QCOMPARE(print(form).pages(), int(pictures.size()));
+        QCOMPARE(mMessages.shown.size(), 1);
+    }
+
     void keptPictureOutlivesItsFile()
     {
-        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A1_D, QSize(80, 120)));
-        QCOMPARE(pic_A1_D_400().size(), QSize(80, 120));
+        const QSize first = offBy(FormPicture::A1_D, 3);
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A1_D, first));
+        QCOMPARE(pic_A1_D_400().size(), first);
         QVERIFY(QFile::remove(QDir(formsPath()).filePath(fileName(FormPicture::A1_D))));
-        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A1_D, QSize(60, 60)));
-        QCOMPARE(pic_A1_D_400().size(), QSize(80, 120));
-        QCOMPARE(print(PrintForm::D_A1).pictures().first().pictureSize, QSize(80, 120));
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A1_D, offBy(FormPicture::A1_D, 7)));
+        QCOMPARE(pic_A1_D_400().size(), first);
+        QCOMPARE(print(PrintForm::D_A1).pictures().first().pictureSize, first);
     }
 
     // Scans are kept at one byte a pixel when they are gray, also when the
@@ -255,7 +348,7 @@ private slots:
         QFETCH(QImage::Format, fileFormat);
         QFETCH(QColor, colour);
         QFETCH(QImage::Format, keptFormat);
-        QImage picture(400, 300, fileFormat);
+        QImage picture(printing::pageSizeInPixels(FormPicture::B2_X_I), fileFormat);
         picture.fill(colour);
         QVERIFY(QImageWriter(QDir(formsPath()).filePath(fileName(FormPicture::B2_X_I)), "jpeg").write(picture));
         const QImage kept = pic_B2_X_I_400();
@@ -278,7 +371,7 @@ private slots:
     // A later page whose picture is missing drops the whole job.
     void missingPictureOfALaterPageDropsTheJob()
     {
-        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A2_1_D, QSize(100, 100)));
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::A2_1_D));
         DrawLog log;
         {
             printing::PrintJob job(std::make_unique<testing::RecordingSurface>(log));
@@ -295,8 +388,8 @@ private slots:
 
     void laterPageWithItsPicture()
     {
-        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::B2_1_D, QSize(100, 100)));
-        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::B2_X_D, QSize(120, 100)));
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::B2_1_D));
+        QVERIFY(testing::writeTestPicture(formsPath(), FormPicture::B2_X_D, offBy(FormPicture::B2_X_D, 5)));
         DrawLog log;
         {
             printing::PrintJob job(std::make_unique<testing::RecordingSurface>(log));
@@ -307,7 +400,7 @@ private slots:
         QCOMPARE(log.pages(), 2);
         QCOMPARE(log.pictures().size(), 2);
         QCOMPARE(log.pictures()[1].page, 2);
-        QCOMPARE(log.pictures()[1].pictureSize, QSize(120, 100));
+        QCOMPARE(log.pictures()[1].pictureSize, offBy(FormPicture::B2_X_D, 5));
         QCOMPARE(log.texts().first().page, 2);
         QVERIFY(log.has(DrawCall::Finish));
     }

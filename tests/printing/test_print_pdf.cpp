@@ -15,13 +15,21 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <QApplication>
 #include <QImageWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <optional>
 
 using printing::FormPicture;
+
+Q_DECLARE_METATYPE(std::optional<QMarginsF>)
 
 namespace {
 
@@ -78,6 +86,52 @@ QFontMetricsF styleMetrics()
     font.setPointSizeF(printing::formTextStyle().pointSize);
     font.setBold(printing::formTextStyle().bold);
     return QFontMetricsF(font, &points);
+}
+
+// The platform's printer dialog, shown for real over the printer that the
+// print makes and confirmed as a user would: printing to a PDF file, after
+// choosing A4 paper and, where given, page margins of their own.
+class ConfirmedPrinterDialog : public printing::QtPrinterDialog {
+public:
+    ConfirmedPrinterDialog(QString file, std::optional<QMarginsF> margins)
+        : mFile(std::move(file)), mMargins(margins)
+    {
+        printing::setPrinterDialog(this);
+    }
+    ~ConfirmedPrinterDialog() override { printing::setPrinterDialog(nullptr); }
+
+    int confirmed = 0;
+
+protected:
+    bool confirm(QPrinter &printer) override
+    {
+        printer.setOutputFileName(mFile);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        if (mMargins)
+            printer.setPageMargins(*mMargins, QPageLayout::Millimeter);
+        QTimer::singleShot(0, qApp, [this] {
+            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                ++confirmed;
+                dialog->accept();
+            }
+        });
+        return QtPrinterDialog::confirm(printer);
+    }
+
+private:
+    QString mFile;
+    std::optional<QMarginsF> mMargins;
+};
+
+QImage renderFirstPage(const QString &pdf, const QString &prefix)
+{
+    QProcess render;
+    render.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                  QString::number(kDotsPerInch), QStringLiteral("-gray"), QStringLiteral("-png"), pdf, prefix});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return QImage();
+    return QImage(prefix + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -176,6 +230,34 @@ private slots:
         const QStringList pages = QDir(mDir.path()).entryList({QStringLiteral("page*.png")});
         QCOMPARE(pages.size(), 1);
         checkPage(QImage(QDir(mDir.path()).filePath(pages.first())));
+    }
+
+    // Through the platform's dialog and the printer it configures: the form
+    // lies on the whole sheet, from its corner, whatever margins the printer
+    // or the user's choices in the dialog have.
+    void printThroughTheRealDialog_data()
+    {
+        QTest::addColumn<std::optional<QMarginsF>>("margins");
+        QTest::newRow("the printer's own margins") << std::optional<QMarginsF>();
+        QTest::newRow("margins chosen in the dialog") << std::optional<QMarginsF>(QMarginsF(20, 15, 20, 25));
+    }
+    void printThroughTheRealDialog()
+    {
+        QFETCH(std::optional<QMarginsF>, margins);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+
+        const QString name = QStringLiteral("dialog%1").arg(margins ? 1 : 0);
+        const QString pdf = QDir(mDir.path()).filePath(name + QStringLiteral(".pdf"));
+        {
+            ConfirmedPrinterDialog dialog(pdf, margins);
+            AppInstance()->fctPrint_I_B1(QStringLiteral("5"));
+            QCOMPARE(dialog.confirmed, 1);
+        }
+        QCOMPARE(mMessages.shown, QStringList());
+        const QImage page = renderFirstPage(pdf, QDir(mDir.path()).filePath(name));
+        QVERIFY(!page.isNull());
+        checkPage(page);
     }
 
     void printToImage()

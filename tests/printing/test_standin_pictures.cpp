@@ -3,13 +3,16 @@
 
 #include "support/PrintTestSupport.h"
 
+#include "printing/FamilyFormPrint.h"
 #include "printing/FamilyFormTables.h"
+#include "printing/FormPictures.h"
 #include "printing/FormPrintRoutine.h"
 #include "printing/FormTables.h"
 #include "printing/PainterSurfaces.h"
 #include "resources/forms/StandInPicture.h"
 
 #include "tests/support/TestMain.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,6 +20,9 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <stdexcept>
 
 using printing::FormPicture;
 
@@ -46,6 +52,61 @@ bool markedNear(const QImage &picture, double x, double y)
     return false;
 }
 
+// Changes to a layout, each of which changes what its stand-in shows.
+using LayoutChange = std::function<void(printing::PageLayout &)>;
+
+template <class Item> Item &firstItem(printing::PageLayout &layout)
+{
+    for (printing::Section &section : layout.sections) {
+        for (printing::FormItem &item : section.items) {
+            if (auto *found = std::get_if<Item>(&item))
+                return *found;
+        }
+    }
+    throw std::logic_error("no such item in the layout");
+}
+
+const QList<QPair<const char *, LayoutChange>> &layoutChanges()
+{
+    using printing::MarkGroup;
+    using printing::PageLayout;
+    using printing::ValueItem;
+    static const QList<QPair<const char *, LayoutChange>> changes{
+        {"renamed", [](PageLayout &l) { l.name = "B1 renamed"; }},
+        {"another edition", [](PageLayout &l) { l.edition = printing::Edition::Previous; }},
+        {"picture a point lower", [](PageLayout &l) { l.picture.placement.y += 1; }},
+        {"picture at another scale", [](PageLayout &l) { l.picture.scale += 0.1; }},
+        {"section a point right", [](PageLayout &l) { l.sections.front().offset.x += 1; }},
+        {"last item dropped", [](PageLayout &l) { l.sections.back().items.pop_back(); }},
+        {"value a point right", [](PageLayout &l) { firstItem<ValueItem>(l).at.x += 1; }},
+        {"value of another column", [](PageLayout &l) { firstItem<ValueItem>(l).column = "a_other"; }},
+        {"value drawn on a condition",
+         [](PageLayout &l) { firstItem<ValueItem>(l).onlyWhen = printing::Condition{"a_sex", "M"}; }},
+        {"box a point lower", [](PageLayout &l) { firstItem<MarkGroup>(l).entries.front().box.y += 1; }},
+        {"box of another code", [](PageLayout &l) { firstItem<MarkGroup>(l).entries.front().code = "ZZ"; }},
+        {"box of another column", [](PageLayout &l) { firstItem<MarkGroup>(l).column = "a_other"; }},
+        {"second box", [](PageLayout &l) { firstItem<MarkGroup>(l).entries.front().secondBox = printing::Point{1, 1}; }},
+    };
+    return changes;
+}
+
+// An INSERT of one row: the given key columns with their values, every
+// other column of the table filled with a text.
+QString insertFilled(const testing::TempDatabase &db, const QString &table, const QStringList &keys,
+                     const QStringList &keyValues)
+{
+    QStringList columns = keys;
+    QStringList values = keyValues;
+    for (const QString &column : db.rows(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table))) {
+        if (!keys.contains(column)) {
+            columns << column;
+            values << QStringLiteral("'Wert'");
+        }
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(printing::FormPicture)
@@ -53,7 +114,12 @@ Q_DECLARE_METATYPE(printing::FormPicture)
 class StandInPicturesTest : public QObject {
     Q_OBJECT
 
+    testing::TempDatabase mDb;
+    testing::RecordingMessages mMessages;
+
 private slots:
+    void initTestCase() { testing::startWith(*AppInstance(), mDb.path()); }
+
     void eachPictureFillsAnA4Page_data()
     {
         QTest::addColumn<FormPicture>("id");
@@ -125,34 +191,96 @@ private slots:
         QCOMPARE(QImage(pathIn(dir, FormPicture::B1_D)).size(), printing::pageSizeInPixels(FormPicture::B1_D));
     }
 
+    // The Italian B1 picture carries the marks of the current and the
+    // previous edition; its fingerprint is theirs, and any change to where
+    // or what either draws changes it.
+    void fingerprintFollowsTheLayouts_data()
+    {
+        QTest::addColumn<int>("change");
+        for (int i = 0; i < layoutChanges().size(); ++i)
+            QTest::newRow(layoutChanges()[i].first) << i;
+    }
     void fingerprintFollowsTheLayouts()
     {
-        QVERIFY(standin::fingerprint(FormPicture::A1_I) != standin::fingerprint(FormPicture::A1_D));
-        QCOMPARE(standin::fingerprint(FormPicture::B1_I), standin::fingerprint(FormPicture::B1_I));
+        QFETCH(int, change);
+        const printing::PageLayout &current = printing::formB1Italian();
+        const printing::PageLayout &previous = printing::formB1ItalianPrevious();
+        const QString drawn = standin::fingerprint(FormPicture::B1_I);
+        QCOMPARE(drawn, standin::fingerprintOf(FormPicture::B1_I, {&current, &previous}));
+        QVERIFY(drawn != standin::fingerprint(FormPicture::B1_D));
+
+        printing::PageLayout changed = current;
+        layoutChanges()[change].second(changed);
+        QVERIFY(standin::fingerprintOf(FormPicture::B1_I, {&changed, &previous}) != drawn);
     }
 
-    // Both pages of each family form carry the marks of its layout: the
-    // first page its applicant's sections and first blocks, the continuation
-    // page its labels and blocks.
-    void familyLayoutsMarkBothPictures()
+    void fingerprintFollowsTheLayoutsOnThePicture()
     {
-        for (const printing::FamilyFormLayout *family : printing::allFamilyLayouts()) {
-            QList<FormPicture> marked;
-            int sections = 0;
-            for (const printing::PageLayout *page : printing::allPageLayouts()) {
-                if (QByteArray(page->name) == family->name) {
-                    marked << page->picture.picture;
-                    sections += int(page->sections.size());
-                }
-            }
-            QCOMPARE(marked, (QList<FormPicture>{family->first.picture.picture, family->continuation.picture.picture}));
-            int expected = int(family->first.header.size()) + 1; // the labels
-            for (const auto *blocks : {&family->first.blocks, &family->continuation.blocks}) {
-                for (const printing::PersonBlock &block : *blocks)
-                    expected += int(block.sections.size());
-            }
-            QCOMPARE(sections, expected);
+        const printing::PageLayout &current = printing::formB1Italian();
+        const printing::PageLayout &previous = printing::formB1ItalianPrevious();
+        const QString drawn = standin::fingerprint(FormPicture::B1_I);
+        QVERIFY(standin::fingerprintOf(FormPicture::B1_I, {&current}) != drawn);
+        QVERIFY(standin::fingerprintOf(FormPicture::B1_I, {&current, &previous, &printing::formB1German()}) != drawn);
+        // The same layouts on another picture.
+        QVERIFY(standin::fingerprintOf(FormPicture::A1_I, {&current, &previous}) != drawn);
+    }
+
+    // A family form printed with every member it has room for, each column
+    // filled: every text the print draws, on each page, stands on a mark of
+    // that page's stand-in (the labels of the continuation pages included).
+    void familyPrintLandsOnTheMarks_data()
+    {
+        QTest::addColumn<int>("form");
+        const std::vector<const printing::FamilyFormLayout *> families = printing::allFamilyLayouts();
+        for (int i = 0; i < int(families.size()); ++i)
+            QTest::newRow(families[i]->name) << i;
+    }
+    void familyPrintLandsOnTheMarks()
+    {
+        QFETCH(int, form);
+        const printing::FamilyFormLayout &family = *printing::allFamilyLayouts()[form];
+        const QString gesId = QString::number(form + 1);
+        QVERIFY(mDb.exec(insertFilled(mDb, QStringLiteral("a_gesuch"), {QStringLiteral("ges_id")}, {gesId})));
+        const int members = printing::membersDrawn(family);
+        for (int nr = 1; nr <= members; ++nr) {
+            QVERIFY(mDb.exec(insertFilled(mDb, QStringLiteral("a_personen"),
+                                          {QStringLiteral("prs_id"), QStringLiteral("prs_nr"), QStringLiteral("ges_id")},
+                                          {QString::number(gesId.toInt() * 10 + nr), QString::number(nr), gesId})));
         }
+        QTemporaryDir forms;
+        QVERIFY(testing::writeTestPicture(forms.path(), family.first.picture.picture));
+        QVERIFY(testing::writeTestPicture(forms.path(), family.continuation.picture.picture));
+        printing::setFormsFolderOverride(forms.path());
+        printing::forgetFormPictures();
+
+        testing::DrawLog log;
+        {
+            testing::ScriptedPrinterDialog dialog;
+            dialog.answerRecording(log);
+            printing::printFamilyForm(family, gesId);
+        }
+        printing::setFormsFolderOverride(QString());
+        printing::forgetFormPictures();
+        QCOMPARE(mMessages.shown, QStringList());
+        QCOMPARE(log.pages(), printing::pagesForMembers(family, members));
+
+        const QImage firstPage = standin::makeStandIn(family.first.picture.picture);
+        const QImage laterPage = standin::makeStandIn(family.continuation.picture.picture);
+        QStringList off;
+        for (const testing::DrawCall &text : log.texts()) {
+            const bool first = text.page == 1;
+            const printing::PagePicture &picture = first ? family.first.picture : family.continuation.picture;
+            const auto pixel = [&](double x, double y) {
+                return QPointF((x - picture.placement.x) * picture.scale, (y - picture.placement.y) * picture.scale);
+            };
+            // A value's mark runs along its baseline, a box's round the "X".
+            const QPointF at = text.text == QLatin1String("X") ? pixel(text.x - 1.2, text.y - 2.4)
+                                                               : pixel(text.x + 20, text.y + 1);
+            if (!markedNear(first ? firstPage : laterPage, at.x(), at.y()))
+                off << testing::describe({text});
+        }
+        QVERIFY(log.texts().size() > members);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1Char(' '))));
     }
 
     // Every value and every box of every layout has its mark on the picture

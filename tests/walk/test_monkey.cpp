@@ -739,10 +739,11 @@ private slots:
     {
         QVERIFY(mPictures.isValid());
         printing::registerFormPrinter(app());
-        // Small pictures: the prints are run for what they do to the
-        // window and the file, not for their pages.
+        // Plain white pictures of the forms' sizes (a smaller one would stop
+        // every print): the prints are run for what they do to the window
+        // and the file, not for their pages.
         for (int id = 0; id < printing::kFormPictureCount; ++id)
-            QVERIFY(testing::writeTestPicture(mPictures.path(), printing::FormPicture(id), QSize(60, 85)));
+            QVERIFY(testing::writeTestPicture(mPictures.path(), printing::FormPicture(id)));
         printing::setFormsFolderOverride(mPictures.path());
         printing::forgetFormPictures();
     }

@@ -1,7 +1,5 @@
 #include "CaptionFit.h"
 
-#include "WindowBuilder.h"
-
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -47,6 +45,12 @@ CaptionFit groupBoxFit(const QGroupBox *box)
     return {box->title(), title.width(), box->width() - 2 * title.left()};
 }
 
+bool isTightened(const QFont &font)
+{
+    return font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() != 100
+           && font.letterSpacing() != 0;
+}
+
 class CaptionFitter : public QObject {
 public:
     explicit CaptionFitter(QWidget *window) : QObject(window) { window->installEventFilter(this); }
@@ -87,14 +91,21 @@ std::optional<CaptionFit> captionFit(QWidget *control)
 void fitCaptions(QWidget *window)
 {
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        const std::optional<CaptionFit> fit = captionFit(control);
-        if (!fit || fit->fits())
-            continue;
-        // Only the face changes: size, weight, slant and the rest stay the
-        // control's own.
+        // Only the spacing changes: face, size, weight and the rest stay the
+        // control's own. Measured afresh from the usual spacing each time,
+        // so that a caption that fits again gets it back.
         QFont font = control->font();
-        font.setFamilies(narrowWindowFont(font.pixelSize(), font.bold()).families());
-        control->setFont(font);
+        if (isTightened(font)) {
+            font.setLetterSpacing(QFont::PercentageSpacing, 100);
+            control->setFont(font);
+        }
+        std::optional<CaptionFit> fit = captionFit(control);
+        for (double spacing = 100 - kLetterSpacingStep; fit && !fit->fits() && spacing >= kTightestLetterSpacing;
+             spacing -= kLetterSpacingStep) {
+            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+            control->setFont(font);
+            fit = captionFit(control);
+        }
     }
 }
 

@@ -181,11 +181,6 @@ QFont windowFont(int pixelSize, bool bold)
     return fontOf({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}, pixelSize, bold);
 }
 
-QFont narrowWindowFont(int pixelSize, bool bold)
-{
-    return fontOf({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")}, pixelSize, bold);
-}
-
 void setUpList(QTableView *list)
 {
     list->setSelectionMode(QAbstractItemView::SingleSelection);

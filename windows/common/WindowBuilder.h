@@ -11,7 +11,8 @@
 //
 // Every control is a child of the window or of a group box in it, named by
 // its block; its font is the program's window font (windowFont) at the
-// block's pixel size, or its narrow face where a caption would not fit.
+// block's pixel size, its letters set closer where a caption would not fit
+// (CaptionFit.h).
 
 #include "ControlBlock.h"
 
@@ -36,9 +37,6 @@ namespace toolkit {
 // (Liberation Sans, or its metric twin Arial where it is not installed), at
 // the declared size read as pixels.
 QFont windowFont(int pixelSize, bool bold = false);
-// The narrow face of the same family, for the few captions that do not fit
-// their declared size in the window font (CaptionFit.h).
-QFont narrowWindowFont(int pixelSize, bool bold = false);
 
 // The control of that objectName among the window's descendants; none, or
 // one of another class, throws std::logic_error.
