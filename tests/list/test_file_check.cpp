@@ -25,8 +25,8 @@ App &app()
     return *AppInstance();
 }
 
-// A file of 2000 applications at the program's version, damaged in a page
-// that neither the start-up nor the search for "Name 1" reads when asked.
+// A file of 2000 applications at the program's version (start-up writes
+// nothing into it), when asked damaged in a page that start-up does not read.
 struct CheckedFile {
     explicit CheckedFile(bool damaged)
     {
@@ -50,6 +50,13 @@ void checkEndedOverDamage(const testing::ProbingMessages &messages, const Checke
     QVERIFY(checked.unchanged());
 }
 
+void wholeAndDamagedFile()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("whole file") << false;
+    QTest::newRow("damaged file") << true;
+}
+
 } // namespace
 
 class TestFileCheck : public QObject {
@@ -60,12 +67,7 @@ private slots:
         app().mLang = QStringLiteral("I");
     }
 
-    void verdictWhileTheListWindowIsUp_data()
-    {
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("whole file") << false;
-        QTest::newRow("damaged file") << true;
-    }
+    void verdictWhileTheListWindowIsUp_data() { wholeAndDamagedFile(); }
 
     // The window comes up before the verdict; a damaged file found while
     // the user sits in it ends the program with the start-up's message.
@@ -108,12 +110,7 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
     }
 
-    void saveBeforeTheVerdict_data()
-    {
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("whole file") << false;
-        QTest::newRow("damaged file") << true;
-    }
+    void saveBeforeTheVerdict_data() { wholeAndDamagedFile(); }
 
     // Save pressed in a new applicant window before the check has answered
     // waits for the verdict: stored in a whole file, nothing written into a
