@@ -10,6 +10,7 @@
 #include "platform/QtTranslations.h"
 #include "platform/TextFunctions.h"
 
+#include "WriteGate.h"
 #include "db/DatabaseCheck.h"
 
 #include <QDir>
@@ -37,9 +38,17 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     // after a database error while the list window was not shown must not
     // end it unasked.
     setQuitOnLastWindowClosed(false);
+
+    mWriteGate = std::make_unique<WriteGate>();
+    setWriteGate(mWriteGate.get());
+    connect(mWriteGate.get(), &WriteGate::fileUnusable, this, &App::refuseFileAfterCheck);
 }
 
-App::~App() = default;
+App::~App()
+{
+    // A check still running is stopped here, before the application goes.
+    setWriteGate(nullptr);
+}
 
 App *AppInstance()
 {
@@ -72,45 +81,59 @@ QString App::databasePath() const
 
 // ---------------------------------------------------------------- start-up
 
-void App::fctOeffneDb()
+namespace {
+
+QString shownPathOf(const QString &path)
 {
-    // Without a usable database the program cannot work: the user is told
-    // which file and why, the program ends, and the file is left as it is
-    // (never created, never written to when it is damaged).
-    mDatabaseProblem.clear();
-    const QString path = QFileInfo(databasePath()).absoluteFilePath();
-    const QString shownPath = QDir::toNativeSeparators(path);
-    if (!QFileInfo::exists(path)) {
-        mDatabaseProblem = QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:\n%1\n\nDas Programm wird beendet.").arg(shownPath);
-        return;
-    }
-    auto cannotOpen = [&shownPath](const QString &detail) {
-        return QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:\n%1\n\n%2\n\nDas Programm wird beendet.")
-            .arg(shownPath, detail);
-    };
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// What the user is told about a database file the program cannot work with.
+QString fileProblemMessage(const QString &shownPath, const db::FileCheck &check)
+{
     using Outcome = db::FileCheck::Outcome;
-    const db::FileCheck check = db::checkDatabaseFile(path);
     switch (check.outcome) {
     case Outcome::Usable:
         break;
     case Outcome::NotADatabase:
-        mDatabaseProblem = cannotOpen(check.detail);
-        return;
+        return QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:\n%1\n\n%2\n\nDas Programm wird beendet.")
+            .arg(shownPath, check.detail);
     case Outcome::Damaged:
-        mDatabaseProblem = QStringLiteral("Die Datenbank-Datei ist beschädigt:\n%1\n\n%2\n\nDas Programm wird beendet, "
-                                          "ohne in die Datei zu schreiben. Bitte die letzte Sicherung der Datei "
-                                          "an ihren Platz kopieren.")
-                               .arg(shownPath, check.detail);
-        return;
+        return QStringLiteral("Die Datenbank-Datei ist beschädigt:\n%1\n\n%2\n\nDas Programm wird beendet, "
+                              "ohne in die Datei zu schreiben. Bitte die letzte Sicherung der Datei "
+                              "an ihren Platz kopieren.")
+            .arg(shownPath, check.detail);
     case Outcome::FileReadOnly:
-        mDatabaseProblem = QStringLiteral("Die Datenbank-Datei ist schreibgeschützt:\n%1\n\nGesuche könnten nicht "
-                                          "gespeichert werden. Das Programm wird beendet.")
-                               .arg(shownPath);
-        return;
+        return QStringLiteral("Die Datenbank-Datei ist schreibgeschützt:\n%1\n\nGesuche könnten nicht "
+                              "gespeichert werden. Das Programm wird beendet.")
+            .arg(shownPath);
     case Outcome::FolderReadOnly:
-        mDatabaseProblem = QStringLiteral("Im Ordner der Datenbank-Datei darf das Programm nicht schreiben:\n%1\n\n"
-                                          "Gesuche könnten nicht gespeichert werden. Das Programm wird beendet.")
-                               .arg(shownPath);
+        return QStringLiteral("Im Ordner der Datenbank-Datei darf das Programm nicht schreiben:\n%1\n\n"
+                              "Gesuche könnten nicht gespeichert werden. Das Programm wird beendet.")
+            .arg(shownPath);
+    }
+    return QString();
+}
+
+} // namespace
+
+void App::fctOeffneDb()
+{
+    // Without a usable database the program cannot work: the user is told
+    // which file and why, the program ends, and the file is left as it is
+    // (never created, never written to when it is damaged). The quick
+    // checks come here; the full check waits for the list window unless
+    // the start-up writes (Event_Open).
+    mDatabaseProblem.clear();
+    const QString path = QFileInfo(databasePath()).absoluteFilePath();
+    const QString shownPath = shownPathOf(path);
+    if (!QFileInfo::exists(path)) {
+        mDatabaseProblem = QStringLiteral("Die Datenbank-Datei wurde nicht gefunden:\n%1\n\nDas Programm wird beendet.").arg(shownPath);
+        return;
+    }
+    const db::FileCheck check = db::checkDatabaseFile(path);
+    if (check.outcome != db::FileCheck::Outcome::Usable) {
+        mDatabaseProblem = fileProblemMessage(shownPath, check);
         return;
     }
 
@@ -118,7 +141,7 @@ void App::fctOeffneDb()
     mDB = db::Database::open(path, &error);
     mIsConnected = mDB != nullptr;
     if (!mDB)
-        mDatabaseProblem = cannotOpen(error);
+        mDatabaseProblem = fileProblemMessage(shownPath, {db::FileCheck::Outcome::NotADatabase, error});
 }
 
 db::RecordSetPtr App::fctGetDbVersion()
@@ -137,6 +160,7 @@ void App::Event_Open()
 {
     mQuitRequested = false;
     mExitCode = 0;
+    mWriteGate->open();
     fctOeffneDb();
 
     mLang = QStringLiteral("I");
@@ -149,59 +173,103 @@ void App::Event_Open()
     gGdGesuchType.clear();
 
     if (!mDB) {
-        // Also on the console, for whoever starts the program from one.
-        qWarning("%s", qPrintable(mDatabaseProblem));
-        platform::messages().showMessage(mDatabaseProblem);
-        requestQuit(1);
+        endWithMessage(mDatabaseProblem);
         return;
     }
 
+    // Every message below comes after the transaction has ended: an open
+    // message box must not keep a lock on the file.
     BeginTransaction();
     db::RecordSetPtr version = fctGetDbVersion();
     if (!version || !version->hasRow()) {
-        platform::messages().showMessage(QStringLiteral("Programmfehler:  Datenbank-Version nicht gefunden."));
         EndTransaction();
+        // A version that cannot be read at all may lie on a damaged page:
+        // such a file is named as damaged.
+        if (!version) {
+            const db::FileCheck whole = db::WholeFileCheck().run(mDB->path());
+            if (whole.outcome != db::FileCheck::Outcome::Usable) {
+                refuseFileAtStartUp(whole);
+                return;
+            }
+        }
+        platform::messages().showMessage(QStringLiteral("Programmfehler:  Datenbank-Version nicht gefunden."));
         requestQuit(1);
         return;
     }
 
     const QString dbVersion = version->field(QStringLiteral("txt_val_d"));
+    if (gProgVersionTxt < dbVersion) {
+        EndTransaction();
+        platform::messages().showMessage(QStringLiteral("Programmversion ") + gProgVersionTxt
+                                         + QStringLiteral(" stimmt  nicht mit DB-Version ") + dbVersion
+                                         + QStringLiteral(" überein. Programm TALVO bitte aktualisieren."));
+        requestQuit(1);
+        return;
+    }
+    if (gProgVersionTxt == dbVersion) {
+        EndTransaction();
+        // Nothing written at start-up: the full check of the file runs
+        // after the list window is shown, and every write waits for it.
+        mWriteGate->checkLater(mDB->path());
+        return;
+    }
+
+    // The start-up writes into the file: it is checked whole first.
+    const db::FileCheck whole = db::WholeFileCheck().run(mDB->path());
+    if (whole.outcome != db::FileCheck::Outcome::Usable) {
+        CancelTransaction();
+        refuseFileAtStartUp(whole);
+        return;
+    }
+
     if (dbVersion < QLatin1String(kUpgradeThreshold)) {
+        // The start-up transaction held only the reading of the version.
+        EndTransaction();
         static const char *const steps[] = {
             "alter table a_betrieb add b_email text",
             "alter table a_gesuch add a_email text",
             "alter table a_gesuch add b_email text",
             "alter table a_personen add p_email text",
         };
-        // Each step is a level of its own inside the start-up transaction:
-        // a failed step is undone alone, the others stay.
+        // Each step is a unit of its own: a failed step is undone alone (and
+        // shown after it is undone), the others stay.
         for (const char *step : steps) {
             BeginTransaction();
             mDB->execute(QString::fromLatin1(step));
-            if (DBError())
-                CancelTransaction();
-            else
-                EndTransaction();
+            FinishTransaction(true);
         }
+        BeginTransaction();
     }
 
-    if (gProgVersionTxt > dbVersion) {
-        version->edit();
-        version->setField(QStringLiteral("txt_val_d"), gProgVersionTxt);
-        version->setIntegerField(QStringLiteral("num_val"),
-                                 platform::textToInteger(platform::replaceAll(gProgVersionTxt, ".", "")));
-        version->update();
-        version->close();
-        EndTransaction();
-    } else if (gProgVersionTxt == dbVersion) {
-        EndTransaction();
-    } else {
-        platform::messages().showMessage(QStringLiteral("Programmversion ") + gProgVersionTxt
-                                         + QStringLiteral(" stimmt  nicht mit DB-Version ") + dbVersion
-                                         + QStringLiteral(" überein. Programm TALVO bitte aktualisieren."));
-        EndTransaction();
-        requestQuit(1);
-    }
+    version->edit();
+    version->setField(QStringLiteral("txt_val_d"), gProgVersionTxt);
+    version->setIntegerField(QStringLiteral("num_val"),
+                             platform::textToInteger(platform::replaceAll(gProgVersionTxt, ".", "")));
+    version->update();
+    version->close();
+    EndTransaction();
+}
+
+void App::endWithMessage(const QString &problem)
+{
+    // Also on the console, for whoever starts the program from one.
+    qWarning("%s", qPrintable(problem));
+    platform::messages().showMessage(problem);
+    requestQuit(1);
+}
+
+void App::refuseFileAtStartUp(const db::FileCheck &verdict)
+{
+    mDatabaseProblem = fileProblemMessage(shownPathOf(mDB->path()), verdict);
+    mDB.reset();
+    mIsConnected = false;
+    endWithMessage(mDatabaseProblem);
+}
+
+void App::refuseFileAfterCheck(const db::FileCheck &verdict)
+{
+    mDatabaseProblem = fileProblemMessage(shownPathOf(mDB ? mDB->path() : databasePath()), verdict);
+    endWithMessage(mDatabaseProblem);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -219,6 +287,10 @@ bool App::DBError()
 
 void App::showDBError(const QString &errorText)
 {
+    // A unit refused because the file was found damaged has nothing to
+    // add to that message: the program is ending.
+    if (mWriteGate->refusesWrites())
+        return;
     platform::messages().showMessage(QStringLiteral("Datenbankfehler:") + errorText);
 }
 
@@ -336,16 +408,22 @@ qint64 App::drawNewId(IdCounter counter)
 
 qint64 App::GetNewGesId()
 {
+    if (!writesAllowed())
+        return 0;
     return drawNewId(IdCounter::Application);
 }
 
 qint64 App::GetNewPersId()
 {
+    if (!writesAllowed())
+        return 0;
     return drawNewId(IdCounter::Person);
 }
 
 bool App::deleteWhere(const QString &sql, const QVariantList &params)
 {
+    if (!writesAllowed())
+        return false;
     if (!mDB) {
         DBError();
         return false;

@@ -14,6 +14,10 @@
 #include <memory>
 
 class MainMenuBar;
+class WriteGate;
+namespace db {
+struct FileCheck;
+}
 
 class App : public QApplication {
     Q_OBJECT
@@ -125,6 +129,14 @@ private:
     QString mDatabaseProblem; // what fctOeffneDb found wrong with the file, for the user
     bool mQuitRequested = false;
     int mExitCode = 0;
+
+    // A file the program cannot work with: the user is told, the program
+    // ends. Found at start-up, the connection goes with it; found by the
+    // check after the list window is up, the write gate keeps it unwritten.
+    void endWithMessage(const QString &problem);
+    void refuseFileAtStartUp(const db::FileCheck &verdict);
+    void refuseFileAfterCheck(const db::FileCheck &verdict);
+    std::unique_ptr<WriteGate> mWriteGate;
 };
 
 // The one application object.

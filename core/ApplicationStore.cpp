@@ -1,5 +1,6 @@
 #include "ApplicationStore.h"
 
+#include "WriteGate.h"
 #include "db/Database.h"
 
 namespace {
@@ -241,6 +242,8 @@ bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, co
 
 SaveResult ApplicationStore::inOneUnit(const std::function<bool(SaveResult &)> &work)
 {
+    if (!writesAllowed())
+        return failure(QStringLiteral("die Datenbank-Datei ist beschädigt"));
     TransactionGuard unit(mDb);
     if (!unit.isOpen())
         return failure(unit.errorText());

@@ -1,11 +1,17 @@
 #pragma once
 
-// The start-up check of the database file, before the program opens it for
-// its work: is it an SQLite database, is it whole (SQLite's quick_check), and
-// can the program write to it and beside it (the engine's journal)?
-// The check itself writes nothing.
+// The checks of the database file before the program writes to it. The
+// quick ones run at start-up, before the program opens the file for its
+// work: is it an SQLite database whose schema can be read, and can the
+// program write to it and beside it (the engine's journal)? The full one,
+// SQLite's quick_check, reads every page and so takes time with the file's
+// size; it runs on a connection of its own and may run on another thread.
+// No check writes anything.
 
+#include <QMutex>
 #include <QString>
+
+struct sqlite3;
 
 namespace db {
 
@@ -21,6 +27,23 @@ struct FileCheck {
     QString detail; // the engine's words, for the message
 };
 
+// The quick checks: the file opens as a database, its schema reads, and it
+// and its folder are writable. Reads no page beyond the schema.
 FileCheck checkDatabaseFile(const QString &path);
+
+// SQLite's quick_check of every page of a file: Usable, Damaged, or
+// NotADatabase when the check could not run.
+class WholeFileCheck {
+public:
+    FileCheck run(const QString &path);
+    // Stops a run on another thread soon; its verdict then does not count.
+    // Also before the run has begun, which then does not start.
+    void interrupt();
+
+private:
+    QMutex mMutex;
+    sqlite3 *mHandle = nullptr;
+    bool mInterrupted = false;
+};
 
 } // namespace db

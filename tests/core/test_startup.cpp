@@ -1,9 +1,11 @@
 // Start-up: opening the database file and checking its version.
 
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
-#include <QCryptographicHash>
+#include "core/WriteGate.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -24,13 +26,7 @@ bool hasColumn(const testing::TempDatabase &file, const QString &tableDotColumn)
         == QLatin1String("1");
 }
 
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
+using testing::fileHash;
 
 // Makes a file or folder unwritable for this process, also for root (for
 // whom the permission bits do not count) by the file system's immutable
@@ -227,29 +223,13 @@ private slots:
         testing::TempDatabase file;
         QVERIFY(file.isValid());
         // An older version, so that a start-up that went on would write.
-        QVERIFY(file.exec(QStringLiteral(
-            "UPDATE a_ini SET txt_val_d = '4.0.9' WHERE id = 1;"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
-            " INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) SELECT i, 'A1', 'Name ' || i, 'Vorname' FROM n")));
+        QVERIFY(file.exec(QStringLiteral("UPDATE a_ini SET txt_val_d = '4.0.9' WHERE id = 1")));
+        QVERIFY(testing::addApplications(file, 2000));
         const QString path = file.path();
-        const qint64 size = QFileInfo(path).size();
-        constexpr qint64 kPageSize = 4096;
-        QVERIFY(size > 20 * kPageSize);
+        QVERIFY(QFileInfo(path).size() > 20 * 4096);
         std::unique_ptr<WriteProtection> protection;
-        {
-            QFile damage(path);
-            QVERIFY(damage.open(QIODevice::ReadWrite));
-            if (fault == QLatin1String("overwrite")) {
-                QVERIFY(damage.seek((size / kPageSize / 2) * kPageSize));
-                damage.write(QByteArray(kPageSize, char(0xA5)));
-            } else if (fault == QLatin1String("truncate")) {
-                QVERIFY(damage.resize(size / 2));
-            } else if (fault == QLatin1String("empty")) {
-                QVERIFY(damage.resize(0));
-            } else if (fault == QLatin1String("header")) {
-                damage.write(QByteArray(kPageSize, char(0x5A)));
-            }
-        }
+        if (!fault.startsWith(QLatin1String("read-only")))
+            QVERIFY(testing::damageFile(path, fault));
         if (fault == QLatin1String("read-only file"))
             protection = std::make_unique<WriteProtection>(path);
         else if (fault == QLatin1String("read-only folder"))
@@ -262,6 +242,132 @@ private slots:
         checkStartUpEnds(path, message);
         QCOMPARE(fileHash(path), before);
         QCOMPARE(QDir(file.folder()).entryList(QDir::Files), filesBefore); // no journal left either
+    }
+
+    void startUpMessagesLeaveTheFileFree_data()
+    {
+        QTest::addColumn<QString>("dbVersion"); // "<none>": no row 1
+        QTest::addColumn<QString>("fault");     // "a_email exists" or a damage of the file
+        QTest::addColumn<QString>("message");   // how the first message begins
+        QTest::newRow("newer version") << "4.1.1" << "" << "Programmversion 4.1.0 stimmt  nicht";
+        QTest::newRow("no version row") << "<none>" << "" << kNotFound;
+        QTest::newRow("failed upgrade step") << "4.0.4" << "a_email exists" << "Datenbankfehler:duplicate column name";
+        QTest::newRow("damaged file to upgrade") << "4.0.9" << "overwrite" << "Die Datenbank-Datei ist beschädigt:";
+    }
+
+    // While a start-up message is up, another program can write into the
+    // file: every unit of work has ended before it is shown.
+    void startUpMessagesLeaveTheFileFree()
+    {
+        QFETCH(QString, dbVersion);
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        QVERIFY(testing::addApplications(file, 2000));
+        if (dbVersion == QLatin1String("<none>"))
+            QVERIFY(file.exec(QStringLiteral("DELETE FROM a_ini WHERE id = 1")));
+        else
+            QVERIFY(file.exec(QStringLiteral("UPDATE a_ini SET txt_val_d = '%1' WHERE id = 1").arg(dbVersion)));
+        if (fault == QLatin1String("a_email exists"))
+            QVERIFY(file.exec(QStringLiteral("ALTER TABLE a_betrieb DROP COLUMN b_email")));
+        else if (!fault.isEmpty())
+            QVERIFY(testing::damageFile(file.path(), fault));
+
+        testing::ProbingMessages messages(file.path());
+        testing::startWith(*AppInstance(), file.path());
+        QVERIFY(AppInstance()->quitRequested() || !fault.isEmpty());
+        QVERIFY(!messages.shown.isEmpty());
+        QVERIFY2(messages.shown[0].startsWith(message), qPrintable(messages.shown[0]));
+        QCOMPARE(messages.othersCouldWrite, QList<bool>(messages.shown.size(), true));
+    }
+
+    void writeUnitsWaitForTheCheck_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("damaged");
+        for (const char *unit : {"insert", "update", "family save", "delete", "application id", "person id",
+                                 "delete members"}) {
+            QTest::addRow("%s, whole file", unit) << unit << false;
+            QTest::addRow("%s, damaged file", unit) << unit << true;
+        }
+    }
+
+    // The full check of a file that start-up does not write to comes after
+    // the list window; a unit that writes before its verdict waits for it,
+    // and on a damaged file it writes nothing: the file is named, the
+    // program ends, and the unit's own failure adds no message.
+    void writeUnitsWaitForTheCheck()
+    {
+        QFETCH(QString, unit);
+        QFETCH(bool, damaged);
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        QVERIFY(testing::addApplications(file, 2000));
+        if (damaged)
+            QVERIFY(testing::damageFile(file.path(), QStringLiteral("overwrite")));
+        const QByteArray before = fileHash(file.path());
+
+        testing::ProbingMessages messages(file.path());
+        App &app = *AppInstance();
+        testing::startWith(app, file.path());
+        QVERIFY(!app.quitRequested());
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(writeGate()->isChecking());
+
+        // No event loop turns in between: the check has not answered yet.
+        ApplicationStore store(app.mDB.get());
+        const ColumnValues columns{{QStringLiteral("a_art"), QStringLiteral("A1")}, {QStringLiteral("a_name"), QStringLiteral("Neu")}};
+        bool stored = false;
+        if (unit == QLatin1String("insert"))
+            stored = store.insertApplication(columns).ok;
+        else if (unit == QLatin1String("update"))
+            stored = store.updateApplication(QStringLiteral("1"), columns).ok;
+        else if (unit == QLatin1String("family save"))
+            stored = store.saveFamilyApplication(QString(), testing::familyRow(QStringLiteral("Neu"), true), {}).ok;
+        else if (unit == QLatin1String("delete"))
+            stored = store.deleteApplication(QStringLiteral("1")).ok;
+        else if (unit == QLatin1String("application id"))
+            stored = app.GetNewGesId() != 0;
+        else if (unit == QLatin1String("person id"))
+            stored = app.GetNewPersId() != 0;
+        else if (unit == QLatin1String("delete members"))
+            stored = app.fctDeleteGesPersonen(QStringLiteral("1"));
+
+        QVERIFY(!writeGate()->isChecking());
+        QCOMPARE(stored, !damaged);
+        QCOMPARE(app.quitRequested(), damaged);
+        if (!damaged) {
+            QVERIFY(messages.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Die Datenbank-Datei ist beschädigt:")), qPrintable(messages.shown[0]));
+        QVERIFY(messages.shown[0].contains(QDir::toNativeSeparators(file.path())));
+        QCOMPARE(messages.othersCouldWrite, QList<bool>{true});
+        QCOMPARE(fileHash(file.path()), before);
+    }
+
+    // A check that a new start-up stopped leaves no verdict behind.
+    void aStoppedCheckTellsNothing()
+    {
+        testing::TempDatabase damaged;
+        QVERIFY(damaged.isValid());
+        QVERIFY(testing::addApplications(damaged, 2000));
+        QVERIFY(testing::damageFile(damaged.path(), QStringLiteral("overwrite")));
+        testing::TempDatabase whole;
+        QVERIFY(whole.isValid());
+
+        testing::RecordingMessages messages;
+        App &app = *AppInstance();
+        testing::startWith(app, damaged.path());
+        writeGate()->startCheck();
+        testing::startWith(app, whole.path());
+        QVERIFY(writeGate()->isChecking());
+        QTRY_VERIFY(!writeGate()->isChecking());
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!app.quitRequested());
+        QVERIFY(!writeGate()->refusesWrites());
     }
 
     void appInstanceIsTheOneApplicationObject()

@@ -6,6 +6,7 @@
 // asserted on time.
 
 #include "ListTestSupport.h"
+#include "tests/support/BenchTiming.h"
 #include "tests/support/TestMain.h"
 
 #include "core/db/DatabaseCheck.h"
@@ -29,6 +30,17 @@ namespace {
 
 constexpr int kApplications = 100000;
 constexpr int kMembers = 200000;
+constexpr int kStartUpRuns = 7;
+// Start-up on the large file within this many times a fresh file's.
+constexpr double kStartUpGoal = 1.5;
+
+// A start-up figure on the large file beside the fresh file's, with the goal.
+void reportStartUp(const char *what, const benchtiming::Comparison &times)
+{
+    const double ratio = times.subject / times.reference;
+    qInfo("figure: %s: %d applications %.1f ms, fresh database %.1f ms, ratio %.2f (goal <= %.1f: %s)", what,
+          kApplications, times.subject, times.reference, ratio, kStartUpGoal, ratio <= kStartUpGoal ? "met" : "NOT met");
+}
 
 const char *const kSyllables[] = {"Ma", "Ro", "Bi", "Fe", "Lu", "Ca", "Ga", "Mo", "Ri", "Pe",
                                   "Sa", "Te", "Zu", "Ba", "Ne", "Di", "Ko", "Hu", "Vi", "Le"};
@@ -269,70 +281,80 @@ private slots:
     }
 
     // Start-up as main() runs it after the application object exists: the
-    // open event (the file's check, opening, version) and the list window
-    // created and shown; on the large file and on a fresh one. Beside it
-    // SQLite alone opening the file, checking it and reading the version.
+    // open event (the file's quick checks, opening, version) and the list
+    // window created and shown; on the large file beside a fresh one, in
+    // turns. Beside them SQLite alone opening the large file and reading
+    // the version. The file's full check runs after the window is shown and
+    // is not part of the figure (integrityCheckAtStartUp times it).
     void startUpToTheShownListWindow()
     {
         testing::TempDatabase fresh;
         QVERIFY(fresh.isValid());
-        for (const QString &path : {mDb->path(), fresh.path()}) {
-            const double startUp = medianMs([&] {
+        bool ok = true;
+        auto startUp = [&](const QString &path) {
+            return [&, path] {
                 testing::startWith(app(), path);
+                ok = ok && app().mDB && !app().quitRequested();
                 frmGesAuswahl window;
                 window.show();
-                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                ok = QTest::qWaitForWindowExposed(&window) && ok;
                 window.repaint();
-            });
-            QVERIFY(app().mDB && !app().quitRequested());
-            const double alone = medianMs([&] {
-                sqlite3 *db = nullptr;
-                sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-                sqlite3_exec(db, "PRAGMA quick_check", nullptr, nullptr, nullptr);
-                sqlite3_exec(db, "SELECT txt_val_d FROM a_ini WHERE id = 1", nullptr, nullptr, nullptr);
-                sqlite3_close_v2(db);
-            });
-            qInfo("figure: start-up to the shown list window, %s: program %.1f ms "
-                  "(sqlite alone opening the file, quick_check and reading the version %.1f ms)",
-                  path == fresh.path() ? "fresh database" : "100000 applications", startUp, alone);
-        }
+            };
+        };
+        startUp(mDb->path())();
+        startUp(fresh.path())();
+        const auto times = benchtiming::compare(kStartUpRuns, [] {}, startUp(mDb->path()), startUp(fresh.path()));
+        QVERIFY(ok);
+        const double alone = medianMs([&] {
+            sqlite3 *db = nullptr;
+            sqlite3_open_v2(QFile::encodeName(mDb->path()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(db, "SELECT txt_val_d FROM a_ini WHERE id = 1", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(db);
+        });
+        reportStartUp("start-up to the shown list window", times);
+        qInfo("figure: start-up to the shown list window: sqlite alone opening the %d-application file and reading "
+              "the version %.1f ms",
+              kApplications, alone);
         testing::startWith(app(), mDb->path());
     }
 
     // The whole process, from its start to the shown list window and out,
-    // beside a process that shows a bare Qt window.
+    // on the large file beside a fresh one, in turns; and a process that
+    // shows a bare Qt window.
     void processStartUpToTheShownListWindow()
     {
         testing::TempDatabase fresh;
         QVERIFY(fresh.isValid());
-        auto run = [](const QString &argument) {
-            QProcess process;
-            process.start(QStringLiteral(TALVO_STARTUP_PROCESS), {argument});
-            return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
-                   && process.exitCode() == 0;
-        };
         bool ok = true;
-        const double bare = medianMs([&] { ok = run(QStringLiteral("--bare")) && ok; });
-        const double large = medianMs([&] { ok = run(mDb->path()) && ok; });
-        const double small = medianMs([&] { ok = run(fresh.path()) && ok; });
+        auto run = [&ok](const QString &argument) {
+            return [&ok, argument] {
+                QProcess process;
+                process.start(QStringLiteral(TALVO_STARTUP_PROCESS), {argument});
+                ok = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+                     && process.exitCode() == 0 && ok;
+            };
+        };
+        run(mDb->path())();
+        run(fresh.path())();
+        const double bare = medianMs(run(QStringLiteral("--bare")));
+        const auto times = benchtiming::compare(kStartUpRuns, [] {}, run(mDb->path()), run(fresh.path()));
         QVERIFY(ok);
-        qInfo("figure: process start-up to the shown list window: 100000 applications %.1f ms, "
-              "fresh database %.1f ms (a process showing a bare Qt window %.1f ms)",
-              large, small, bare);
+        reportStartUp("process start-up to the shown list window", times);
+        qInfo("figure: process start-up: a process showing a bare Qt window %.1f ms", bare);
     }
 
-    // The check of the file at start-up beside SQLite alone's quick_check on
-    // its own connection.
+    // The file's full check, which runs after the list window is shown,
+    // beside SQLite alone's quick_check on its own connection.
     void integrityCheckAtStartUp()
     {
         db::FileCheck check;
-        const double program = medianMs([&] { check = db::checkDatabaseFile(mDb->path()); });
+        const double program = medianMs([&] { check = db::WholeFileCheck().run(mDb->path()); });
         QVERIFY(check.outcome == db::FileCheck::Outcome::Usable);
         SqliteAlone alone(mDb->path(), false);
         bool ok = false;
         const double aloneMs = medianMs([&] { ok = alone.quickCheck(); });
         QVERIFY(ok);
-        qInfo("figure: integrity check at start-up, %d applications, %lld MB: program %.1f ms, "
+        qInfo("figure: integrity check after the list window is shown, %d applications, %lld MB: program %.1f ms, "
               "sqlite alone quick_check %.1f ms, ratio %.2f",
               kApplications, QFileInfo(mDb->path()).size() >> 20, program, aloneMs, program / aloneMs);
     }

@@ -11,6 +11,7 @@
 #include "core/App.h"
 #include "core/ApplicationStore.h"
 #include "core/Language.h"
+#include "core/WriteGate.h"
 #include "core/db/Database.h"
 #include "platform/Messages.h"
 #include "platform/TextFunctions.h"
@@ -429,6 +430,8 @@ bool frmGesDetail::fctUpdateBetrieb()
         {QStringLiteral("b_email"), toolkit::fieldText(fld_b_email())},
     };
 
+    if (!writesAllowed())
+        return false;
     application->BeginTransaction();
     if (application->DBError())
         return false;
