@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 
+#include "tests/support/TabWalk.h"
 #include "windows/common/WindowBuilder.h"
 
 using namespace familytest;
@@ -214,12 +215,39 @@ private slots:
         }
     }
 
-    // The Tab key visits the controls by their tab indexes, group boxes in
-    // their place; the person list follows the applicant group.
-    void tabOrder()
+    // Tab and Shift+Tab go round the window by the tab indexes, each group
+    // box in its place with its own controls in theirs, passing over what is
+    // hidden or disabled; the person list is one stop after the applicant
+    // group, and the focus comes round to the first field again.
+    void tabKeyGoesRoundTheWindow_data()
     {
-        auto window = openWindow("A2", "D");
-        const QStringList expected = {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<QStringList>("leftOut");
+        // Never shown: the all-children question and the three code fields.
+        const QStringList hidden = {"rbAlleKinderJaB2", "rbAlleKinderNeinB2", "fld_ausweis", "fld_vorstrafe",
+                                    "fld_einreise"};
+        // The relationship in words only for "Andere"; the first member
+        // cannot be removed, and only it edits the current-stay address.
+        const QStringList firstOnA2 = {"fld_fp_bez_andere", "pbDelPers", "cbPassB2", "rbFpVorstrafeJa",
+                                       "rbFpVorstrafeNein"};
+        QTest::newRow("A2, the first member") << "A2" << false << 1 << hidden + firstOnA2;
+        // A radio button switched on still leaves its sister a Tab stop.
+        QTest::newRow("A2 stored, passport and entry answered") << "A2" << true << 1 << hidden + firstOnA2;
+        QTest::newRow("B2, a second member")
+            << "B2" << false << 2
+            << hidden + QStringList{"fld_fp_bez_andere", "rbFpAusweisPass", "rbFpAusweisId", "fld_fp_akt_aufenthalt1",
+                                    "fld_fp_akt_aufenthalt2"};
+    }
+
+    void tabKeyGoesRoundTheWindow()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, stored);
+        QFETCH(int, members);
+        QFETCH(QStringList, leftOut);
+        const QStringList byTabIndex = {
             "fld_a_name", "fld_a_vname", "fld_a_adresse", "fld_a_plz_ort", "fld_a_gebdat", "fld_a_zar_zemis",
             "fld_a_email", "tblFamPers", "pbAddPers", "pbDelPers", "rbAlleKinderJaB2", "rbAlleKinderNeinB2",
             "cbFpBez", "fld_fp_bez_andere", "fld_fp_name", "fld_fp_vname", "fld_fp_gebdat", "fld_fp_staat",
@@ -229,14 +257,28 @@ private slots:
             "rbFpEinreiseJa", "fld_fp_einreise_dat", "fld_fp_akt_aufenthalt1", "fld_fp_akt_aufenthalt2",
             "fld_ausweis", "fld_vorstrafe", "fld_einreise", "fld_fp_email", "pbSave", "pbDelete", "pbPrint",
             "pbExit"};
-        QStringList visited;
-        QWidget *widget = window->fld_a_name();
-        do {
-            if (expected.contains(widget->objectName()) && !visited.contains(widget->objectName()))
-                visited << widget->objectName();
-            widget = widget->nextInFocusChain();
-        } while (widget != window->fld_a_name());
-        QCOMPARE(visited, expected);
+        std::unique_ptr<frmGesFamilie> window;
+        if (stored) {
+            QVERIFY(insertRow(*mEnv->db, "a_gesuch", {{"ges_id", "5"}, {"a_art", type}, {"a_name", "Rossi"}}));
+            QVERIFY(insertRow(*mEnv->db, "a_personen", completeMember(41, 5, 1, "Rossi")));
+            window = editApplication(type, "D", "5", "0", "Update");
+            QVERIFY(window->rbFpAusweisPass()->isChecked() && window->rbFpEinreiseJa()->isChecked());
+        } else {
+            window = newApplication(type, "D");
+        }
+        for (int added = 1; added < members; ++added)
+            window->pbAddPers()->click();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        const QStringList order = testing::without(byTabIndex, leftOut);
+        const testing::TabRound walked = testing::walkTabRound(window.get(), order.first(), order.size());
+        const testing::TabRound expected = testing::expectedRound(order);
+        QCOMPARE(walked.forward, expected.forward);
+        QCOMPARE(walked.backward, expected.backward);
+        // Passing through the list chose no other member.
+        QCOMPARE(window->selectedPerson(), members - 1);
     }
 
     // Four visible columns with their headings; 21 hidden ones that keep

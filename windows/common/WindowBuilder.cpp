@@ -201,6 +201,9 @@ void setUpList(QTableView *list)
     list->horizontalHeader()->setSectionsMovable(false);
     list->horizontalHeader()->setSectionsClickable(false);
     list->horizontalHeader()->setHighlightSections(false);
+    // Qt's own Tab handling in a table walks its cells and rows and never
+    // lets the focus go.
+    list->setTabKeyNavigation(false);
 }
 
 WindowBuilder::WindowBuilder(QWidget *window) : mWindow(window)

@@ -59,7 +59,8 @@ template <class T> T *control(const QWidget *window, const char *name)
 
 // The set-up of a list (Kind::List): one whole row chosen at a time, no
 // editing, sorting or dragging, no row headings, and fixed column headings
-// that are no buttons.
+// that are no buttons. The list is one stop of the Tab key, which moves on
+// to the next control (the arrow keys move between rows).
 void setUpList(QTableView *list);
 
 // Runs `handler` on `event` of `control` (see Event for what raises each).
