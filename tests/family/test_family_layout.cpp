@@ -6,7 +6,9 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
 
+#include "tests/support/ListLook.h"
 #include "tests/support/TabWalk.h"
 #include "windows/common/WindowBuilder.h"
 
@@ -320,6 +322,44 @@ private slots:
         window->fctNewGesuch(QString());
         list->item(0, 17)->setText("kept");
         QCOMPARE(window->cellText(0, 17), QStringLiteral("kept"));
+    }
+
+    // Eight members, so that the vertical scroll bar shows: the four
+    // columns share the width beside it, no horizontal bar is needed, every
+    // heading and text shows whole, and at least five members are in sight.
+    void personListShowsItsColumnsWhole_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("B2 Italian") << "B2" << "I";
+        QTest::newRow("A2 German") << "A2" << "D";
+    }
+
+    void personListShowsItsColumnsWhole()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, lang);
+        auto window = newApplication(type, lang);
+        for (int added = 1; added < 8; ++added)
+            window->pbAddPers()->click();
+        QTableWidget *list = window->tblFamPers();
+        for (int r = 0; r < 8; ++r) {
+            list->item(r, frmGesFamilie::CellName)->setText(QStringLiteral("Bernasconi-Castelli"));
+            list->item(r, frmGesFamilie::CellVname)->setText(QStringLiteral("Maria Giovanna"));
+            list->item(r, frmGesFamilie::CellGebDatum)->setText(QStringLiteral("28.08.2018"));
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        list->scrollToTop();
+
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible()); // laid out when the loop runs
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        int shown = 0;
+        for (int column = 0; column < 4; ++column)
+            shown += list->columnWidth(column);
+        QCOMPARE(shown, list->viewport()->width());
+        QCOMPARE(testing::cutTexts(list), QStringList());
+        QVERIFY2(testing::rowsInSight(list) >= 5, qPrintable(QString::number(testing::rowsInSight(list))));
     }
 
     void title_data()

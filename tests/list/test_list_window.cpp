@@ -2,6 +2,7 @@
 // menu bar and Exit.
 
 #include "ListTestSupport.h"
+#include "tests/support/ListLook.h"
 #include "tests/support/TabWalk.h"
 #include "tests/support/TestMain.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 class TestListWindow : public QObject {
@@ -166,6 +168,29 @@ private slots:
         QCOMPARE(window.tblGesuche()->horizontalHeader()->sectionSize(0), width * 20 / 100);
         QCOMPARE(window.tblGesuche()->horizontalHeader()->sectionSize(4), width * 32 / 100);
         QCOMPARE(window.tblGesuche()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    }
+
+    // A long list: no horizontal scroll bar beside the vertical one, every
+    // heading and text of the rows in sight shows whole, and rows as tall
+    // as their text needs leave at least fourteen in sight.
+    void listShowsItsColumnsWholeAndEnoughRows()
+    {
+        for (int i = 1; i <= 40; ++i)
+            QVERIFY(listtest::addGesuch(*mDb, i, QStringLiteral("B1"), QStringLiteral("Bernasconi-Castelli"),
+                                        QStringLiteral("Maria Giovanna"), QStringLiteral("B1_JB")));
+        frmGesAuswahl window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.fld_name()->setText(QStringLiteral("Bernasconi"));
+        window.pbSearch()->click();
+        QTableView *list = window.tblGesuche();
+        QCOMPARE(list->model()->rowCount(), 40);
+        list->scrollToTop();
+
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible()); // laid out when the loop runs
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QCOMPARE(testing::cutTexts(list), QStringList());
+        QVERIFY2(testing::rowsInSight(list) >= 14, qPrintable(QString::number(testing::rowsInSight(list))));
     }
 
     void italianCaptions()
