@@ -27,6 +27,44 @@ QString captionOf(QWidget *control)
     return QString();
 }
 
+struct Accessor {
+    const char *name;
+    QWidget *(*of)(const frmGesFamilie &window);
+};
+
+#define ACCESSOR(n)                                                                                                    \
+    Accessor                                                                                                           \
+    {                                                                                                                  \
+        #n, [](const frmGesFamilie &window) -> QWidget * { return window.n(); }                                       \
+    }
+
+// Every control accessor of the window, by the name of its control.
+const Accessor kAccessors[] = {
+    ACCESSOR(gbAlleKinder), ACCESSOR(rbAlleKinderJaB2), ACCESSOR(rbAlleKinderNeinB2), ACCESSOR(tblFamPers),
+    ACCESSOR(pbSave), ACCESSOR(pbDelete), ACCESSOR(pbPrint), ACCESSOR(gbPersonalienFamPers), ACCESSOR(gbVorstrafe),
+    ACCESSOR(rbFpVorstrafeJa), ACCESSOR(rbFpVorstrafeNein), ACCESSOR(gpEinreise), ACCESSOR(rbFpEinreiseJa),
+    ACCESSOR(rbFpEinreiseNein), ACCESSOR(gpPassId), ACCESSOR(rbFpAusweisPass), ACCESSOR(rbFpAusweisId),
+    ACCESSOR(fld_fp_gebdat), ACCESSOR(lbl_fp_gebdat), ACCESSOR(fld_fp_vname), ACCESSOR(fld_fp_name),
+    ACCESSOR(lbl_fp_vname), ACCESSOR(lbl_fp_name), ACCESSOR(fld_fp_gebland), ACCESSOR(lbl_fp_gebland),
+    ACCESSOR(lbl_fp_gebort), ACCESSOR(fld_fp_gebort), ACCESSOR(fld_fp_vname_m), ACCESSOR(fld_fp_name_m),
+    ACCESSOR(lbl_fp_vname_m), ACCESSOR(lbl_fp_name_m), ACCESSOR(fld_fp_vname_v), ACCESSOR(fld_fp_name_v),
+    ACCESSOR(lbl_fp_vname_v), ACCESSOR(lbl_fp_name_v), ACCESSOR(fld_fp_staat), ACCESSOR(lbl_fp_staat),
+    ACCESSOR(fld_fp_visum), ACCESSOR(lbl_fp_visum), ACCESSOR(cbFpSex), ACCESSOR(lbl_fp_sex), ACCESSOR(cbFpKonfession),
+    ACCESSOR(lbl_fp_konfession), ACCESSOR(cbFpZivilstand), ACCESSOR(lbl_fp_zstand), ACCESSOR(fld_fp_ausweis_dat),
+    ACCESSOR(lbl_fp_ausweis_dat), ACCESSOR(lbl_fp_ausweis), ACCESSOR(lbl_fp_einreise),
+    ACCESSOR(fld_fp_akt_aufenthalt1), ACCESSOR(lbl_fp_akt_aufenthalt_str), ACCESSOR(fld_fp_akt_aufenthalt2),
+    ACCESSOR(cbFpBez), ACCESSOR(lbl_fp_bez), ACCESSOR(fld_fp_bez_andere), ACCESSOR(lbl_fp_vorstrafe),
+    ACCESSOR(fld_fp_einreise_dat), ACCESSOR(lbl_fp_einreise_dat), ACCESSOR(fld_ausweis), ACCESSOR(fld_vorstrafe),
+    ACCESSOR(fld_einreise), ACCESSOR(lbl_fp_email), ACCESSOR(fld_fp_email), ACCESSOR(lbl_fp_akt_aufenthalt_plz_ort),
+    ACCESSOR(pbAddPers), ACCESSOR(lbl_pers_list), ACCESSOR(lbl_alle_kinder), ACCESSOR(gbPersonalienAntragPers),
+    ACCESSOR(lbl_a_name), ACCESSOR(lbl_a_vname), ACCESSOR(fld_a_name), ACCESSOR(fld_a_vname), ACCESSOR(lbl_a_adresse),
+    ACCESSOR(fld_a_adresse), ACCESSOR(lbl_a_plz_ort), ACCESSOR(fld_a_plz_ort), ACCESSOR(lbl_a_gebdat),
+    ACCESSOR(fld_a_gebdat), ACCESSOR(lbl_a_zar_zemis), ACCESSOR(fld_a_zar_zemis), ACCESSOR(lbl_a_email),
+    ACCESSOR(fld_a_email), ACCESSOR(pbExit), ACCESSOR(pbDelPers),
+};
+
+#undef ACCESSOR
+
 } // namespace
 
 class TestFamilyLayout : public QObject {
@@ -172,8 +210,16 @@ private slots:
                 ++named;
         }
         QCOMPARE(named, 85);
-        // An accessor returns the same control every time.
-        QCOMPARE(window->fld_fp_name(), window->fld_fp_name());
+    }
+
+    // Each accessor returns the control of its own name (the passport box,
+    // the 85th control, has none outside the window).
+    void accessorsReturnTheirControls()
+    {
+        auto window = openWindow("A2", "D");
+        QCOMPARE(int(std::size(kAccessors)), 84);
+        for (const Accessor &accessor : kAccessors)
+            QCOMPARE(accessor.of(*window)->objectName(), QString::fromLatin1(accessor.name));
     }
 
     // Date fields take the mask and ten characters; the other text fields
