@@ -4,6 +4,7 @@
 // paths.
 
 #include "tests/support/TestMain.h"
+#include "tests/support/TabWalk.h"
 #include "tests/support/TestSupport.h"
 #include "windows/applicant/frmGesDetail.h"
 
@@ -268,17 +269,6 @@ QString captionOf(QWidget *widget)
     return QString();
 }
 
-// The control that has the focus, seen as one of the window's controls (an
-// editable combo box's inner line edit counts as the combo box).
-QString focusedControl(QWidget *window)
-{
-    for (QWidget *w = QApplication::focusWidget(); w && w != window; w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            return w->objectName();
-    }
-    return QString();
-}
-
 struct Call {
     QString handler;
     QString control;
@@ -298,7 +288,8 @@ private slots:
     void control_data();
     void control();
     void controlsUsableWhereTheyStand();
-    void tabOrderFollowsTheTabIndexes();
+    void tabKeyGoesRoundTheWindow_data();
+    void tabKeyGoesRoundTheWindow();
     void tabKeyWalksTheWindow();
     void binding_data();
     void binding();
@@ -446,25 +437,49 @@ void TestApplicantLayout::controlsUsableWhereTheyStand()
     }
 }
 
-void TestApplicantLayout::tabOrderFollowsTheTabIndexes()
+void TestApplicantLayout::tabKeyGoesRoundTheWindow_data()
 {
-    LaidOutWindow window;
-    QStringList expected;
-    for (const char *name : kTabOrder)
-        expected << QString::fromLatin1(name);
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("switchedOn");
+    QTest::addColumn<QStringList>("leftOut");
+    // The health insurer is asked only for the medical-treatment permit.
+    const QStringList a1Hidden = {"fld_a_kkasse", "fld_a_bew_andere", "fld_a_visum", "rbVorstrafeJa",
+                                  "rbVorstrafeNein", "fld_b_lohn", "rbLohnProH", "rbLohnProMt"};
+    const QStringList b1Hidden = {"fld_a_kkasse", "rbStelleSaisonA1", "rbStelleSchuelerA1", "rbStelleJahrA1"};
+    QTest::newRow("A1") << "A1" << QStringList() << a1Hidden;
+    QTest::newRow("B1") << "B1" << QStringList() << b1Hidden;
+    // A radio button switched on still leaves its sisters Tab stops.
+    QTest::newRow("A1 answered") << "A1" << QStringList{"rbStelleSchuelerA1"} << a1Hidden;
+    QTest::newRow("B1 answered") << "B1" << QStringList{"rbVorstrafeNein", "rbLohnProH"} << b1Hidden;
+}
 
-    // The focus chain from the first control, as far as the Tab key uses it.
-    QStringList chain;
-    QWidget *start = window.fld_a_name();
-    QWidget *w = start;
-    do {
-        const bool takesTab = (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window) && w->isEnabled()
-                              && !w->focusProxy();
-        if (takesTab)
-            chain << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != start && chain.size() <= expected.size());
-    QCOMPARE(chain, expected);
+// Tab and Shift+Tab go round the window opened for a new application by the
+// tab indexes, passing over what the form type hides, and come back to the
+// first field.
+void TestApplicantLayout::tabKeyGoesRoundTheWindow()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, switchedOn);
+    QFETCH(QStringList, leftOut);
+    AppInstance()->gGdGesuchType = type;
+    frmGesDetail window;
+    window.fctEditGesuch(QString(), QStringLiteral("0"), QStringLiteral("New"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const QString &name : switchedOn)
+        QTest::mouseClick(window.findChild<QRadioButton *>(name), Qt::LeftButton, {}, QPoint(5, 10));
+
+    QStringList byTabIndex;
+    for (const char *name : kTabOrder)
+        byTabIndex << QString::fromLatin1(name);
+    const QStringList order = testing::without(byTabIndex, leftOut);
+    const testing::TabRound walked = testing::walkTabRound(&window, order.first(), order.size());
+    const testing::TabRound expected = testing::expectedRound(order);
+    QCOMPARE(walked.forward, expected.forward);
+    QCOMPARE(walked.backward, expected.backward);
+    for (const QString &name : switchedOn)
+        QVERIFY(window.findChild<QRadioButton *>(name)->isChecked());
 }
 
 void TestApplicantLayout::tabKeyWalksTheWindow()
@@ -480,10 +495,10 @@ void TestApplicantLayout::tabKeyWalksTheWindow()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.fld_a_name()->setFocus(Qt::OtherFocusReason);
     QStringList visited;
-    visited << focusedControl(&window);
+    visited << testing::focusedControl(&window);
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << focusedControl(&window);
+        visited << testing::focusedControl(&window);
     }
     QStringList expected;
     QStringList expectedFocusHandlers;

@@ -6,7 +6,10 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
 
+#include "tests/support/ListLook.h"
+#include "tests/support/TabWalk.h"
 #include "windows/common/WindowBuilder.h"
 
 using namespace familytest;
@@ -23,6 +26,44 @@ QString captionOf(QWidget *control)
         return label->text();
     return QString();
 }
+
+struct Accessor {
+    const char *name;
+    QWidget *(*of)(const frmGesFamilie &window);
+};
+
+#define ACCESSOR(n)                                                                                                    \
+    Accessor                                                                                                           \
+    {                                                                                                                  \
+        #n, [](const frmGesFamilie &window) -> QWidget * { return window.n(); }                                       \
+    }
+
+// Every control accessor of the window, by the name of its control.
+const Accessor kAccessors[] = {
+    ACCESSOR(gbAlleKinder), ACCESSOR(rbAlleKinderJaB2), ACCESSOR(rbAlleKinderNeinB2), ACCESSOR(tblFamPers),
+    ACCESSOR(pbSave), ACCESSOR(pbDelete), ACCESSOR(pbPrint), ACCESSOR(gbPersonalienFamPers), ACCESSOR(gbVorstrafe),
+    ACCESSOR(rbFpVorstrafeJa), ACCESSOR(rbFpVorstrafeNein), ACCESSOR(gpEinreise), ACCESSOR(rbFpEinreiseJa),
+    ACCESSOR(rbFpEinreiseNein), ACCESSOR(gpPassId), ACCESSOR(rbFpAusweisPass), ACCESSOR(rbFpAusweisId),
+    ACCESSOR(fld_fp_gebdat), ACCESSOR(lbl_fp_gebdat), ACCESSOR(fld_fp_vname), ACCESSOR(fld_fp_name),
+    ACCESSOR(lbl_fp_vname), ACCESSOR(lbl_fp_name), ACCESSOR(fld_fp_gebland), ACCESSOR(lbl_fp_gebland),
+    ACCESSOR(lbl_fp_gebort), ACCESSOR(fld_fp_gebort), ACCESSOR(fld_fp_vname_m), ACCESSOR(fld_fp_name_m),
+    ACCESSOR(lbl_fp_vname_m), ACCESSOR(lbl_fp_name_m), ACCESSOR(fld_fp_vname_v), ACCESSOR(fld_fp_name_v),
+    ACCESSOR(lbl_fp_vname_v), ACCESSOR(lbl_fp_name_v), ACCESSOR(fld_fp_staat), ACCESSOR(lbl_fp_staat),
+    ACCESSOR(fld_fp_visum), ACCESSOR(lbl_fp_visum), ACCESSOR(cbFpSex), ACCESSOR(lbl_fp_sex), ACCESSOR(cbFpKonfession),
+    ACCESSOR(lbl_fp_konfession), ACCESSOR(cbFpZivilstand), ACCESSOR(lbl_fp_zstand), ACCESSOR(fld_fp_ausweis_dat),
+    ACCESSOR(lbl_fp_ausweis_dat), ACCESSOR(lbl_fp_ausweis), ACCESSOR(lbl_fp_einreise),
+    ACCESSOR(fld_fp_akt_aufenthalt1), ACCESSOR(lbl_fp_akt_aufenthalt_str), ACCESSOR(fld_fp_akt_aufenthalt2),
+    ACCESSOR(cbFpBez), ACCESSOR(lbl_fp_bez), ACCESSOR(fld_fp_bez_andere), ACCESSOR(lbl_fp_vorstrafe),
+    ACCESSOR(fld_fp_einreise_dat), ACCESSOR(lbl_fp_einreise_dat), ACCESSOR(fld_ausweis), ACCESSOR(fld_vorstrafe),
+    ACCESSOR(fld_einreise), ACCESSOR(lbl_fp_email), ACCESSOR(fld_fp_email), ACCESSOR(lbl_fp_akt_aufenthalt_plz_ort),
+    ACCESSOR(pbAddPers), ACCESSOR(lbl_pers_list), ACCESSOR(lbl_alle_kinder), ACCESSOR(gbPersonalienAntragPers),
+    ACCESSOR(lbl_a_name), ACCESSOR(lbl_a_vname), ACCESSOR(fld_a_name), ACCESSOR(fld_a_vname), ACCESSOR(lbl_a_adresse),
+    ACCESSOR(fld_a_adresse), ACCESSOR(lbl_a_plz_ort), ACCESSOR(fld_a_plz_ort), ACCESSOR(lbl_a_gebdat),
+    ACCESSOR(fld_a_gebdat), ACCESSOR(lbl_a_zar_zemis), ACCESSOR(fld_a_zar_zemis), ACCESSOR(lbl_a_email),
+    ACCESSOR(fld_a_email), ACCESSOR(pbExit), ACCESSOR(pbDelPers),
+};
+
+#undef ACCESSOR
 
 } // namespace
 
@@ -169,8 +210,16 @@ private slots:
                 ++named;
         }
         QCOMPARE(named, 85);
-        // An accessor returns the same control every time.
-        QCOMPARE(window->fld_fp_name(), window->fld_fp_name());
+    }
+
+    // Each accessor returns the control of its own name (the passport box,
+    // the 85th control, has none outside the window).
+    void accessorsReturnTheirControls()
+    {
+        auto window = openWindow("A2", "D");
+        QCOMPARE(int(std::size(kAccessors)), 84);
+        for (const Accessor &accessor : kAccessors)
+            QCOMPARE(accessor.of(*window)->objectName(), QString::fromLatin1(accessor.name));
     }
 
     // Date fields take the mask and ten characters; the other text fields
@@ -214,12 +263,39 @@ private slots:
         }
     }
 
-    // The Tab key visits the controls by their tab indexes, group boxes in
-    // their place; the person list follows the applicant group.
-    void tabOrder()
+    // Tab and Shift+Tab go round the window by the tab indexes, each group
+    // box in its place with its own controls in theirs, passing over what is
+    // hidden or disabled; the person list is one stop after the applicant
+    // group, and the focus comes round to the first field again.
+    void tabKeyGoesRoundTheWindow_data()
     {
-        auto window = openWindow("A2", "D");
-        const QStringList expected = {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<QStringList>("leftOut");
+        // Never shown: the all-children question and the three code fields.
+        const QStringList hidden = {"rbAlleKinderJaB2", "rbAlleKinderNeinB2", "fld_ausweis", "fld_vorstrafe",
+                                    "fld_einreise"};
+        // The relationship in words only for "Andere"; the first member
+        // cannot be removed, and only it edits the current-stay address.
+        const QStringList firstOnA2 = {"fld_fp_bez_andere", "pbDelPers", "cbPassB2", "rbFpVorstrafeJa",
+                                       "rbFpVorstrafeNein"};
+        QTest::newRow("A2, the first member") << "A2" << false << 1 << hidden + firstOnA2;
+        // A radio button switched on still leaves its sister a Tab stop.
+        QTest::newRow("A2 stored, passport and entry answered") << "A2" << true << 1 << hidden + firstOnA2;
+        QTest::newRow("B2, a second member")
+            << "B2" << false << 2
+            << hidden + QStringList{"fld_fp_bez_andere", "rbFpAusweisPass", "rbFpAusweisId", "fld_fp_akt_aufenthalt1",
+                                    "fld_fp_akt_aufenthalt2"};
+    }
+
+    void tabKeyGoesRoundTheWindow()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, stored);
+        QFETCH(int, members);
+        QFETCH(QStringList, leftOut);
+        const QStringList byTabIndex = {
             "fld_a_name", "fld_a_vname", "fld_a_adresse", "fld_a_plz_ort", "fld_a_gebdat", "fld_a_zar_zemis",
             "fld_a_email", "tblFamPers", "pbAddPers", "pbDelPers", "rbAlleKinderJaB2", "rbAlleKinderNeinB2",
             "cbFpBez", "fld_fp_bez_andere", "fld_fp_name", "fld_fp_vname", "fld_fp_gebdat", "fld_fp_staat",
@@ -229,14 +305,28 @@ private slots:
             "rbFpEinreiseJa", "fld_fp_einreise_dat", "fld_fp_akt_aufenthalt1", "fld_fp_akt_aufenthalt2",
             "fld_ausweis", "fld_vorstrafe", "fld_einreise", "fld_fp_email", "pbSave", "pbDelete", "pbPrint",
             "pbExit"};
-        QStringList visited;
-        QWidget *widget = window->fld_a_name();
-        do {
-            if (expected.contains(widget->objectName()) && !visited.contains(widget->objectName()))
-                visited << widget->objectName();
-            widget = widget->nextInFocusChain();
-        } while (widget != window->fld_a_name());
-        QCOMPARE(visited, expected);
+        std::unique_ptr<frmGesFamilie> window;
+        if (stored) {
+            QVERIFY(insertRow(*mEnv->db, "a_gesuch", {{"ges_id", "5"}, {"a_art", type}, {"a_name", "Rossi"}}));
+            QVERIFY(insertRow(*mEnv->db, "a_personen", completeMember(41, 5, 1, "Rossi")));
+            window = editApplication(type, "D", "5", "0", "Update");
+            QVERIFY(window->rbFpAusweisPass()->isChecked() && window->rbFpEinreiseJa()->isChecked());
+        } else {
+            window = newApplication(type, "D");
+        }
+        for (int added = 1; added < members; ++added)
+            window->pbAddPers()->click();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        const QStringList order = testing::without(byTabIndex, leftOut);
+        const testing::TabRound walked = testing::walkTabRound(window.get(), order.first(), order.size());
+        const testing::TabRound expected = testing::expectedRound(order);
+        QCOMPARE(walked.forward, expected.forward);
+        QCOMPARE(walked.backward, expected.backward);
+        // Passing through the list chose no other member.
+        QCOMPARE(window->selectedPerson(), members - 1);
     }
 
     // Four visible columns with their headings; 21 hidden ones that keep
@@ -278,6 +368,44 @@ private slots:
         window->fctNewGesuch(QString());
         list->item(0, 17)->setText("kept");
         QCOMPARE(window->cellText(0, 17), QStringLiteral("kept"));
+    }
+
+    // Eight members, so that the vertical scroll bar shows: the four
+    // columns share the width beside it, no horizontal bar is needed, every
+    // heading and text shows whole, and at least five members are in sight.
+    void personListShowsItsColumnsWhole_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("B2 Italian") << "B2" << "I";
+        QTest::newRow("A2 German") << "A2" << "D";
+    }
+
+    void personListShowsItsColumnsWhole()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, lang);
+        auto window = newApplication(type, lang);
+        for (int added = 1; added < 8; ++added)
+            window->pbAddPers()->click();
+        QTableWidget *list = window->tblFamPers();
+        for (int r = 0; r < 8; ++r) {
+            list->item(r, frmGesFamilie::CellName)->setText(QStringLiteral("Bernasconi-Castelli"));
+            list->item(r, frmGesFamilie::CellVname)->setText(QStringLiteral("Maria Giovanna"));
+            list->item(r, frmGesFamilie::CellGebDatum)->setText(QStringLiteral("28.08.2018"));
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        list->scrollToTop();
+
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible()); // laid out when the loop runs
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        int shown = 0;
+        for (int column = 0; column < 4; ++column)
+            shown += list->columnWidth(column);
+        QCOMPARE(shown, list->viewport()->width());
+        QCOMPARE(testing::cutTexts(list), QStringList());
+        QVERIFY2(testing::rowsInSight(list) >= 5, qPrintable(QString::number(testing::rowsInSight(list))));
     }
 
     void title_data()

@@ -19,12 +19,33 @@ QStringList numbers(const frmGesFamilie &window)
     return cells;
 }
 
-bool paintedRed(frmGesFamilie &window, int r)
+// How the text of a person-list row is drawn, as a picture of the shown
+// list has it: "red" (text in FF0000, none black), "black", "mixed", or
+// "light" (neither red nor black: the white text of the chosen row).
+QString inkOf(frmGesFamilie &window, int r)
 {
-    QPalette surface;
-    surface.setColor(QPalette::Text, Qt::black);
-    const bool drawsItself = !window.tblFamPers_CellTextPaint(window.tblFamPers(), surface, r, 0, 0, 0);
-    return drawsItself && surface.color(QPalette::Text).rgb() == QColor(0xFF, 0, 0).rgb();
+    QTableWidget *list = window.tblFamPers();
+    const QImage picture = list->viewport()->grab().toImage();
+    QRect row;
+    for (int column = 0; column < 4; ++column)
+        row |= list->visualRect(list->model()->index(r, column));
+    row = row.adjusted(1, 1, -1, -1) & picture.rect(); // inside the grid lines
+    int red = 0;
+    int reddish = 0;
+    int black = 0;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = row.left(); x <= row.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            red += pixel.rgb() == QColor(0xFF, 0, 0).rgb();
+            reddish += pixel.red() >= 160 && pixel.green() <= 96 && pixel.blue() <= 96;
+            black += pixel.red() <= 96 && pixel.green() <= 96 && pixel.blue() <= 96;
+        }
+    }
+    if (red > 0 && black == 0)
+        return QStringLiteral("red");
+    if (black > 0)
+        return reddish > 0 ? QStringLiteral("mixed") : QStringLiteral("black");
+    return reddish > 0 ? QStringLiteral("faint red") : QStringLiteral("light");
 }
 
 QRgb colour(const QLabel *label)
@@ -371,6 +392,8 @@ private slots:
 
     // ---------------------------------------------------------------- red rows
 
+    // Under "Update" the rows of incomplete members are drawn in red, the
+    // chosen one too; under any other mode none.
     void redRows()
     {
         storeThreeMembers("B2");
@@ -378,21 +401,29 @@ private slots:
         QVERIFY(mEnv->db->exec("UPDATE a_personen SET p_visum='' WHERE prs_nr=2"));
         QVERIFY(mEnv->db->exec("UPDATE a_personen SET p_pass_id='' WHERE prs_nr=3"));
         auto window = editApplication("B2", "D", "5", "0", "Update");
-        QVERIFY(!paintedRed(*window, 0)); // only cells 12 and 22 empty
-        QVERIFY(paintedRed(*window, 1));  // no embassy
-        QVERIFY(paintedRed(*window, 2));  // no passport
-        // A member added in the window has no ids yet: red however filled.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->tblFamPers()->clearSelection();
+        QCOMPARE(inkOf(*window, 0), QStringLiteral("black")); // only cells 12 and 22 empty
+        QCOMPARE(inkOf(*window, 1), QStringLiteral("red"));   // no embassy
+        QCOMPARE(inkOf(*window, 2), QStringLiteral("red"));   // no passport
+        // A member added in the window has no ids yet: red however filled,
+        // also while it is the chosen row.
         window->pbAddPers()->click();
         QTableWidget *list = window->tblFamPers();
         for (int c = 0; c < 25; ++c) {
             if (c != 5 && c != 6)
-                list->item(3, c)->setText("x");
+                list->item(3, c)->setText("Hill");
         }
-        QVERIFY(paintedRed(*window, 3));
+        QCOMPARE(window->selectedPerson(), 3);
+        QCOMPARE(inkOf(*window, 3), QStringLiteral("red"));
+        window->tblFamPers()->selectRow(0);
+        QCOMPARE(inkOf(*window, 0), QStringLiteral("light")); // chosen, complete
 
         app().gGesStatus = "New";
+        window->tblFamPers()->clearSelection();
         for (int r = 0; r < 4; ++r)
-            QVERIFY(!paintedRed(*window, r));
+            QCOMPARE(inkOf(*window, r), QStringLiteral("black"));
     }
 
     // ---------------------------------------------------------------- questions

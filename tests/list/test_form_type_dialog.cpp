@@ -1,6 +1,7 @@
 // The form-type dialog: layout, captions in both languages, the choice and
 // what OK, Cancel, Escape and Return leave in gGdGesuchType.
 
+#include "tests/support/TabWalk.h"
 #include "tests/support/TestMain.h"
 
 #include "windows/common/WindowBuilder.h"
@@ -94,19 +95,31 @@ private slots:
         QCOMPARE(italian.windowTitle(), QStringLiteral("Tipo di permesso - Selezione"));
     }
 
-    // Screen order A1, A2, B1, B2, then OK and Cancel.
-    void tabOrder()
+    // Tab and Shift+Tab go round in screen order A1, A2, B1, B2, then OK
+    // and Cancel; OK is a stop only once a type is chosen, and a chosen
+    // type leaves the other three stops.
+    void tabKeyGoesRound_data()
     {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("none chosen") << QString() << QStringList{"rbA1", "rbA2", "rbB1", "rbB2", "pbCancel"};
+        QTest::newRow("B1 chosen") << "rbB1" << QStringList{"rbA1", "rbA2", "rbB1", "rbB2", "pbOK", "pbCancel"};
+    }
+
+    void tabKeyGoesRound()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, order);
         frmGesType dialog;
-        QStringList chain;
-        QWidget *w = dialog.rbA1();
-        for (int i = 0; i < 6; ++i) {
-            chain << w->objectName();
-            do
-                w = w->nextInFocusChain();
-            while (w->objectName().isEmpty() || w->objectName() == QLatin1String("gpAuswahl"));
-        }
-        QCOMPARE(chain, QStringList({"rbA1", "rbA2", "rbB1", "rbB2", "pbOK", "pbCancel"}));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        if (!chosen.isEmpty())
+            QTest::mouseClick(dialog.findChild<QRadioButton *>(chosen), Qt::LeftButton, {}, QPoint(5, 10));
+        const testing::TabRound walked = testing::walkTabRound(&dialog, order.first(), order.size());
+        const testing::TabRound expected = testing::expectedRound(order);
+        QCOMPARE(walked.forward, expected.forward);
+        QCOMPARE(walked.backward, expected.backward);
     }
 
     void okWritesTheChoice_data()

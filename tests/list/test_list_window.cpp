@@ -2,6 +2,8 @@
 // menu bar and Exit.
 
 #include "ListTestSupport.h"
+#include "tests/support/ListLook.h"
+#include "tests/support/TabWalk.h"
 #include "tests/support/TestMain.h"
 
 #include "core/MainMenuBar.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 class TestListWindow : public QObject {
@@ -167,6 +170,29 @@ private slots:
         QCOMPARE(window.tblGesuche()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     }
 
+    // A long list: no horizontal scroll bar beside the vertical one, every
+    // heading and text of the rows in sight shows whole, and rows as tall
+    // as their text needs leave at least fourteen in sight.
+    void listShowsItsColumnsWholeAndEnoughRows()
+    {
+        for (int i = 1; i <= 40; ++i)
+            QVERIFY(listtest::addGesuch(*mDb, i, QStringLiteral("B1"), QStringLiteral("Bernasconi-Castelli"),
+                                        QStringLiteral("Maria Giovanna"), QStringLiteral("B1_JB")));
+        frmGesAuswahl window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.fld_name()->setText(QStringLiteral("Bernasconi"));
+        window.pbSearch()->click();
+        QTableView *list = window.tblGesuche();
+        QCOMPARE(list->model()->rowCount(), 40);
+        list->scrollToTop();
+
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible()); // laid out when the loop runs
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QCOMPARE(testing::cutTexts(list), QStringList());
+        QVERIFY2(testing::rowsInSight(list) >= 14, qPrintable(QString::number(testing::rowsInSight(list))));
+    }
+
     void italianCaptions()
     {
         QCOMPARE(app().mLang, QStringLiteral("I")); // as start-up sets it
@@ -257,20 +283,42 @@ private slots:
         QVERIFY(mMessages->shown.isEmpty());
     }
 
-    void tabOrder()
+    // Tab and Shift+Tab go round the window by the tab indexes, the search
+    // group in its place: the list is one stop, whether it has rows or not,
+    // and disabled or hidden buttons are passed over (Print is hidden
+    // while the connection answers; Edit and Copy wait for rows).
+    void tabKeyGoesRound_data()
     {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("empty list") << 0 << QStringList{"fld_name", "pbSearch", "tblGesuche", "pbNew", "pbHelp", "pbExit"};
+        QTest::newRow("rows found") << 30
+                                    << QStringList{"fld_name", "pbSearch", "tblGesuche", "pbNew", "pbUpdate", "pbCopy",
+                                                   "pbHelp", "pbExit"};
+    }
+
+    void tabKeyGoesRound()
+    {
+        QFETCH(int, rows);
+        QFETCH(QStringList, order);
+        for (int i = 1; i <= rows; ++i)
+            QVERIFY(listtest::addGesuch(*mDb, i, QStringLiteral("B1"), QStringLiteral("Rossi"), QStringLiteral("Anna")));
         frmGesAuswahl window;
-        const QStringList ours = {"PushButton1", "fld_name", "pbSearch", "tblGesuche", "pbNew", "pbUpdate",
-                                  "pbCopy", "pbHelp", "pbExit", "pbPrint", "PushCheckUpd"};
-        QStringList chain;
-        QWidget *start = window.PushButton1();
-        QWidget *w = start;
-        do {
-            if (ours.contains(w->objectName()))
-                chain << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w != start && chain.size() <= ours.size());
-        QCOMPARE(chain, ours);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (rows > 0) {
+            window.fld_name()->setText(QStringLiteral("Rossi"));
+            window.pbSearch()->click();
+            QCOMPARE(window.tblGesuche()->model()->rowCount(), rows);
+        }
+        const int selected = window.tblGesuche()->currentIndex().row();
+        const testing::TabRound walked = testing::walkTabRound(&window, order.first(), order.size());
+        const testing::TabRound expected = testing::expectedRound(order);
+        QCOMPARE(walked.forward, expected.forward);
+        QCOMPARE(walked.backward, expected.backward);
+        // Passing through the list chose no other row.
+        QCOMPARE(window.tblGesuche()->currentIndex().row(), selected);
     }
 
     void showsTheApplicationMenuBarAndGivesItBack()

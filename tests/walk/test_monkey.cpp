@@ -417,8 +417,8 @@ class MonkeyTest : public QObject {
             // or the keys moving on in the list: what was typed for the
             // member shown before is in its row.
             if (action >= 95) {
-                mStep = QStringLiteral("tab in the list");
-                QTest::keyClick(list, random.bounded(2) ? Qt::Key_Tab : Qt::Key_Backtab);
+                mStep = QStringLiteral("arrow key in the list");
+                QTest::keyClick(list, random.bounded(2) ? Qt::Key_Down : Qt::Key_Up);
             } else if (shown >= 0 && random.bounded(6) == 0) {
                 mStep = QStringLiteral("none chosen");
                 list->scrollToItem(list->item(shown, 1));

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -84,6 +85,55 @@ protected:
                 button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus));
         }
     }
+};
+
+// Keeps a list's rows as tall as a line of its font needs: the font's line
+// height and a small margin above and below, however the font is set.
+class RowsFollowFont : public QObject {
+public:
+    explicit RowsFollowFont(QTableView *list) : QObject(list), mList(list)
+    {
+        list->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mList && event->type() == QEvent::FontChange)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kMargin = 2; // above and below the text
+    void fit() { mList->verticalHeader()->setDefaultSectionSize(mList->fontMetrics().height() + 2 * kMargin); }
+    QTableView *mList;
+};
+
+// Shares a list's columns anew whenever the width of its rows changes.
+class ColumnShares : public QObject {
+public:
+    ColumnShares(QTableView *list, std::span<const int> percents)
+        : QObject(list), mList(list), mPercents(percents.begin(), percents.end())
+    {
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+        shareColumns(list, mPercents);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool resized = watched == mList->viewport() && event->type() == QEvent::Resize;
+        if (resized || (watched == mList && event->type() == QEvent::Show))
+            shareColumns(mList, mPercents);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView *mList;
+    std::vector<int> mPercents;
 };
 
 // The radio buttons of one parent form one exclusive group. An explicit
@@ -196,6 +246,32 @@ void setUpList(QTableView *list)
     list->horizontalHeader()->setSectionsMovable(false);
     list->horizontalHeader()->setSectionsClickable(false);
     list->horizontalHeader()->setHighlightSections(false);
+    // Qt's own Tab handling in a table walks its cells and rows and never
+    // lets the focus go.
+    list->setTabKeyNavigation(false);
+    new RowsFollowFont(list);
+}
+
+void shareColumns(QTableView *list, std::span<const int> percents)
+{
+    // Until the list is shown its viewport has no width of its own yet;
+    // then no scroll bar shows either.
+    const int room = list->isVisible() ? list->viewport()->width() : list->contentsRect().width();
+    int total = 0;
+    for (int percent : percents)
+        total += percent;
+    int used = 0;
+    for (std::size_t column = 0; column < percents.size(); ++column) {
+        const bool last = column + 1 == percents.size();
+        const int width = last && total == 100 ? room - used : room * percents[column] / 100;
+        list->horizontalHeader()->resizeSection(int(column), width);
+        used += width;
+    }
+}
+
+void keepColumnShares(QTableView *list, std::span<const int> percents)
+{
+    new ColumnShares(list, percents);
 }
 
 WindowBuilder::WindowBuilder(QWidget *window) : mWindow(window)

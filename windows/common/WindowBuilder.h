@@ -57,8 +57,19 @@ template <class T> T *control(const QWidget *window, const char *name)
 
 // The set-up of a list (Kind::List): one whole row chosen at a time, no
 // editing, sorting or dragging, no row headings, and fixed column headings
-// that are no buttons.
+// that are no buttons. The list is one stop of the Tab key, which moves on
+// to the next control (the arrow keys move between rows), and its rows are
+// as tall as a line of its font needs, also after the font changes.
 void setUpList(QTableView *list);
+
+// Gives the first columns of `list` their shares, in percent, of the width
+// the rows have: the list's inside, less the vertical scroll bar while it
+// shows. Where the shares come to 100 the last column takes what rounding
+// leaves, so that the columns fill the rows exactly.
+void shareColumns(QTableView *list, std::span<const int> percents);
+// Shares the columns now and again whenever the rows' width changes (the
+// vertical scroll bar coming or going), so that no horizontal bar is needed.
+void keepColumnShares(QTableView *list, std::span<const int> percents);
 
 // Runs `handler` on `event` of `control` (see Event for what raises each).
 void connectEvent(QWidget *control, Event event, std::function<void(QWidget *)> handler);

@@ -360,15 +360,9 @@ void frmGesFamilie::createPersonList()
         headings << QString();
     list->setHorizontalHeaderLabels(headings);
 
-    // The visible columns share the width inside the list's frame; the
-    // others keep their values out of sight.
-    const int inner = kPersonList.width - 2 * list->frameWidth();
-    int used = 0;
-    for (int column = 0; column < 4; ++column) {
-        const int width = column == 3 ? inner - used : inner * kVisibleColumnShares[column] / 100;
-        list->setColumnWidth(column, width);
-        used += width;
-    }
+    // The visible columns share the width of the rows; the others keep
+    // their values out of sight.
+    toolkit::keepColumnShares(list, kVisibleColumnShares);
     for (int column = 4; column < CellCount; ++column)
         list->setColumnHidden(column, true);
 

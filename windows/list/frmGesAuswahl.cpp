@@ -198,7 +198,7 @@ void frmGesAuswahl::_CreateControls0()
     // Fixed row heights keep a list of tens of thousands of rows quick.
     mTblGesuche->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     mTblGesuche->viewport()->installEventFilter(this);
-    setColumnWidths();
+    toolkit::keepColumnShares(mTblGesuche, kColumnPercent);
 
     // Search and Help are both declared default buttons; in the search
     // field Return means Search.
@@ -365,11 +365,9 @@ void frmGesAuswahl::selectListRow(int row)
 
 void frmGesAuswahl::setColumnWidths()
 {
-    // The widths are shares of the list's width; together they come to 101
-    // parts of 100, so the last column runs a little past the edge.
-    const int width = tblGesuche()->viewport()->width();
-    for (int column = 0; column < GesucheModel::kShownColumns; ++column)
-        tblGesuche()->horizontalHeader()->resizeSection(column, width * kColumnPercent[column] / 100);
+    // The shares come to 101 parts of 100, so the last column runs a little
+    // past the edge (the list has no horizontal scroll bar).
+    toolkit::shareColumns(tblGesuche(), kColumnPercent);
 }
 
 bool frmGesAuswahl::eventFilter(QObject *watched, QEvent *event)
@@ -379,8 +377,6 @@ bool frmGesAuswahl::eventFilter(QObject *watched, QEvent *event)
             pbUpdate_Action(); // a double click is Edit, also where there is no row
             return true;
         }
-        if (event->type() == QEvent::Resize)
-            setColumnWidths();
     }
     return QMainWindow::eventFilter(watched, event);
 }
