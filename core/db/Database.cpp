@@ -377,13 +377,14 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *errorText
         return fail(message);
     }
     std::unique_ptr<Database> db(new Database(handle, path));
+    // A short wait rides over another program's brief write; a longer lock
+    // is reported rather than waited out. Set before the first statement,
+    // which already needs the file's lock.
+    db->setBusyTimeout(kBusyTimeoutMs);
     // Opening is lazy in SQLite: read the schema now so a file that is not a
     // database is refused here and left untouched.
     if (!db->execute(QStringLiteral("SELECT count(*) FROM sqlite_master")))
         return fail(db->errorMessage());
-    // A short wait rides over another program's brief write; a longer lock
-    // is reported rather than waited out.
-    db->setBusyTimeout(kBusyTimeoutMs);
     // The list's search sorts up to every application and family member:
     // room for the sorter in memory (64 MB rather than 2 MB, beyond which it
     // spills into temporary files) and the engine's own sorter threads.
