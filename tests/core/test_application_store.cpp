@@ -5,7 +5,6 @@
 
 #include "core/ApplicationStore.h"
 #include "core/db/Database.h"
-#include "core/db/DatabaseFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -524,14 +523,10 @@ void TestApplicationStore::idDrawComparesTextKeysAsNumbers()
     // An office's file may declare its keys as text; stored ids "9" and
     // "10" then sort as "10" < "9", and a counter at 8 must still not give
     // out 10 again.
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("talvo.sqlite"));
-    QString schema = testing::schemaSql();
-    schema.replace(QStringLiteral("ges_id INTEGER"), QStringLiteral("ges_id TEXT"));
-    schema.replace(QStringLiteral("prs_id INTEGER"), QStringLiteral("prs_id TEXT"));
+    testing::TempDatabase file(testing::Keys::AsText);
+    QVERIFY(file.isValid());
     QString error;
-    QVERIFY2(db::createDatabaseFile(path, schema, &error), qPrintable(error));
-    auto database = db::Database::open(path, &error);
+    auto database = db::Database::open(file.path(), &error);
     QVERIFY(database);
     QVERIFY(database->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('9'), ('10')")));
     QVERIFY(database->execute(QStringLiteral("INSERT INTO a_personen (prs_id, ges_id) VALUES ('99', '9'), ('100', '9')")));
@@ -605,14 +600,10 @@ void TestApplicationStore::idDrawOfAUnitGivesTheIdsOfDrawsOneByOne()
     QFETCH(QString, state);
     QFETCH(QStringList, steps);
     QFETCH(QString, expected);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("talvo.sqlite"));
-    QString schema = testing::schemaSql();
-    if (textKeys)
-        schema.replace(QStringLiteral("prs_id INTEGER"), QStringLiteral("prs_id TEXT"));
+    testing::TempDatabase file(textKeys ? testing::Keys::AsText : testing::Keys::AsNumbers);
+    QVERIFY(file.isValid());
     QString error;
-    QVERIFY2(db::createDatabaseFile(path, schema, &error), qPrintable(error));
-    auto database = db::Database::open(path, &error);
+    auto database = db::Database::open(file.path(), &error);
     QVERIFY2(database, qPrintable(error));
     QVERIFY(state.isEmpty() || database->execute(state));
 

@@ -5,8 +5,6 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
-#include "core/db/DatabaseFile.h"
-
 #include <QFile>
 
 #include <sqlite3.h>
@@ -195,16 +193,10 @@ private slots:
         QFETCH(bool, textKeys);
         QFETCH(qint64, gesId);
         QFETCH(QStringList, members);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("talvo.sqlite"));
-        QString schema = testing::schemaSql();
-        if (textKeys) {
-            schema.replace(QStringLiteral("ges_id INTEGER"), QStringLiteral("ges_id TEXT"));
-            schema.replace(QStringLiteral("prs_id INTEGER"), QStringLiteral("prs_id TEXT"));
-        }
+        testing::TempDatabase file(textKeys ? testing::Keys::AsText : testing::Keys::AsNumbers);
+        QVERIFY(file.isValid());
         QString error;
-        QVERIFY2(db::createDatabaseFile(path, schema, &error), qPrintable(error));
-        auto database = db::Database::open(path, &error);
+        auto database = db::Database::open(file.path(), &error);
         QVERIFY2(database, qPrintable(error));
         // Stored out of person-number order; "12#10" sorts after "12#2".
         QVERIFY(database->execute(QStringLiteral(
