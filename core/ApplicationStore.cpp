@@ -41,6 +41,40 @@ bool insertRow(db::Database &database, const QString &table, const ColumnValues 
     return false;
 }
 
+// Inserts rows into one table through one prepared statement, prepared
+// again only for a row whose columns differ from the row before.
+class RowInserter {
+public:
+    RowInserter(db::Database &database, const QString &table) : mDb(database), mTable(table) {}
+
+    bool insert(const ColumnValues &columns, QString *errorText)
+    {
+        QStringList names;
+        for (const auto &column : columns)
+            names.append(column.first);
+        if (!mStatement || names != mColumns) {
+            mColumns = names;
+            mStatement = mDb.prepare(db::insertStatement(mTable, names));
+            if (!mStatement || names != mColumns) {
+                *errorText = mDb.errorMessage();
+                return false;
+            }
+        }
+        for (int i = 0; i < columns.size(); ++i)
+            mStatement->bind(i + 1, columns[i].second);
+        if (mStatement->run())
+            return true;
+        *errorText = mDb.errorMessage();
+        return false;
+    }
+
+private:
+    db::Database &mDb;
+    QString mTable;
+    QStringList mColumns;
+    db::PreparedStatementPtr mStatement;
+};
+
 bool run(db::Database &database, const QString &sql, const QVariantList &params, QString *errorText)
 {
     if (database.execute(sql, params))
@@ -75,47 +109,70 @@ bool selectOne(db::Database &database, const QString &sql, const QVariantList &p
 
 qint64 drawCounterId(db::Database &database, IdCounter counter, QString *errorText)
 {
-    const qint64 row = qint64(counter);
-    const bool application = counter == IdCounter::Application;
-    const QString table = application ? QStringLiteral("a_gesuch") : QStringLiteral("a_personen");
-    const QString key = application ? QStringLiteral("ges_id") : QStringLiteral("prs_id");
-    QString error;
-    auto fail = [&](const QString &text) {
-        database.setError(true, text);
-        if (errorText)
-            *errorText = text;
-        return qint64(0);
-    };
+    IdDraw draw(database, counter);
+    const qint64 newId = draw.next(errorText);
+    return newId != 0 && draw.finish(errorText) ? newId : 0;
+}
 
-    db::PreparedStatementPtr statement = database.prepare(QStringLiteral("SELECT * FROM a_ini WHERE id = ?"));
-    if (!statement)
-        return fail(database.errorMessage());
-    statement->bind(1, row);
-    db::RecordSetPtr counterRow = statement->select();
-    if (!counterRow->isValid())
-        return fail(database.errorMessage());
-    if (!counterRow->hasRow())
-        return fail(QStringLiteral("id counter row %1 of a_ini is missing").arg(row));
+bool IdDraw::fail(const QString &text, QString *errorText)
+{
+    mDb.setError(true, text);
+    if (errorText)
+        *errorText = text;
+    return false;
+}
 
-    // Ids start at 1, also after a counter that was set below 0.
-    qint64 newId = qMax<qint64>(counterRow->integerField(QStringLiteral("num_val")) + 1, 1);
-    // A counter behind the stored keys (a file from elsewhere) must not hand
-    // out an id in use. The keys are compared as numbers: a file may declare
-    // them as text, where "9" sorts after "10". Numbers sort before all text,
-    // so the highest number is the last one below '' on the key's index, and
-    // only the text keys (none in a file of ours) need a scan.
-    QVariant highest;
-    const QString highestKey = QStringLiteral(
-        "SELECT max(v) FROM (SELECT CAST(k AS INTEGER) AS v FROM (SELECT %1 AS k FROM %2 WHERE %1 < '' "
-        "ORDER BY %1 DESC LIMIT 1) UNION ALL SELECT max(CAST(%1 AS INTEGER)) FROM %2 WHERE %1 >= '')");
-    if (!selectOne(database, highestKey.arg(key, table), {}, &highest, &error))
-        return fail(error);
-    if (!highest.isNull())
-        newId = qMax(newId, highest.toLongLong() + 1);
-
-    if (!run(database, QStringLiteral("UPDATE a_ini SET num_val = ? WHERE id = ?"), {newId, row}, &error))
-        return fail(error);
+qint64 IdDraw::next(QString *errorText)
+{
+    const qint64 row = qint64(mCounter);
+    if (!mCounterRead) {
+        db::PreparedStatementPtr statement = mDb.prepare(QStringLiteral("SELECT * FROM a_ini WHERE id = ?"));
+        if (!statement)
+            return fail(mDb.errorMessage(), errorText);
+        statement->bind(1, row);
+        db::RecordSetPtr counterRow = statement->select();
+        if (!counterRow->isValid())
+            return fail(mDb.errorMessage(), errorText);
+        if (!counterRow->hasRow())
+            return fail(QStringLiteral("id counter row %1 of a_ini is missing").arg(row), errorText);
+        mLastId = counterRow->integerField(QStringLiteral("num_val"));
+        mCounterRead = true;
+    }
+    if (!mKeysKnown) {
+        // A counter behind the stored keys (a file from elsewhere) must not
+        // hand out an id in use. The keys are compared as numbers: a file
+        // may declare them as text, where "9" sorts after "10". Numbers sort
+        // before all text, so the highest number is the last one below ''
+        // on the key's index, and only the text keys (none in a file of
+        // ours) need a scan.
+        const bool application = mCounter == IdCounter::Application;
+        const QString table = application ? QStringLiteral("a_gesuch") : QStringLiteral("a_personen");
+        const QString key = application ? QStringLiteral("ges_id") : QStringLiteral("prs_id");
+        const QString highestKey = QStringLiteral(
+            "SELECT max(v) FROM (SELECT CAST(k AS INTEGER) AS v FROM (SELECT %1 AS k FROM %2 WHERE %1 < '' "
+            "ORDER BY %1 DESC LIMIT 1) UNION ALL SELECT max(CAST(%1 AS INTEGER)) FROM %2 WHERE %1 >= '')");
+        QVariant highest;
+        QString error;
+        if (!selectOne(mDb, highestKey.arg(key, table), {}, &highest, &error))
+            return fail(error, errorText);
+        // Ids start at 1, also after a counter that was set below 0.
+        mFloor = highest.isNull() ? 0 : qMax<qint64>(highest.toLongLong(), 0);
+        mKeysKnown = true;
+    }
+    const qint64 newId = qMax(mLastId, mFloor) + 1;
+    mLastId = newId;
+    mFloor = newId;
     return newId;
+}
+
+bool IdDraw::finish(QString *errorText)
+{
+    if (!mCounterRead)
+        return true;
+    QString error;
+    if (!run(mDb, QStringLiteral("UPDATE a_ini SET num_val = ? WHERE id = ?"), {mLastId, qint64(mCounter)}, &error))
+        return fail(error, errorText);
+    return true;
 }
 
 // ---------------------------------------------------------------- TransactionGuard
@@ -212,6 +269,8 @@ bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, co
 {
     if (!run(*mDb, QStringLiteral("DELETE FROM a_personen WHERE ges_id = ?"), {gesId}, errorText))
         return false;
+    IdDraw personIds(*mDb, IdCounter::Person);
+    RowInserter inserter(*mDb, QStringLiteral("a_personen"));
     for (const FamilyMember &member : members) {
         QString prsId = keepPersonIds ? member.prsId : QString();
         if (!prsId.isEmpty()) {
@@ -225,19 +284,21 @@ bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, co
                 prsId.clear();
         }
         if (prsId.isEmpty()) {
-            const qint64 newId = drawCounterId(*mDb, IdCounter::Person, errorText);
+            const qint64 newId = personIds.next(errorText);
             if (newId == 0)
                 return false;
             prsId = QString::number(newId);
+        } else {
+            personIds.keyStoredElsewhere();
         }
         ColumnValues row = member.columns;
         putColumn(row, QStringLiteral("prs_id"), prsId, false);
         putColumn(row, QStringLiteral("ges_id"), gesId, false);
-        if (!insertRow(*mDb, QStringLiteral("a_personen"), row, errorText))
+        if (!inserter.insert(row, errorText))
             return false;
         prsIds.append(prsId);
     }
-    return true;
+    return personIds.finish(errorText);
 }
 
 SaveResult ApplicationStore::inOneUnit(const std::function<bool(SaveResult &)> &work)

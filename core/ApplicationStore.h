@@ -51,6 +51,36 @@ enum class IdCounter { Application = 3, Person = 4 };
 // failure (no counter row, a statement refused).
 qint64 drawCounterId(db::Database &database, IdCounter counter, QString *errorText);
 
+// The ids one unit of work draws from a counter, for a unit that draws
+// several: the same ids, and the counter left at the same value, as a call
+// of drawCounterId for each, but the counter is read once, the stored keys
+// are looked up again only after a row was stored under a key not drawn
+// here, and the counter is written once, by finish(). Works on the
+// connection's open transaction, as drawCounterId does.
+class IdDraw {
+public:
+    IdDraw(db::Database &database, IdCounter counter) : mDb(database), mCounter(counter) {}
+
+    // The next id; 0 on failure, with errorText filled.
+    qint64 next(QString *errorText);
+    // A row of the counter's table was stored under a key that next() did
+    // not give.
+    void keyStoredElsewhere() { mKeysKnown = false; }
+    // Writes the counter, when an id was drawn. False on failure, with
+    // errorText filled.
+    bool finish(QString *errorText);
+
+private:
+    bool fail(const QString &text, QString *errorText);
+
+    db::Database &mDb;
+    IdCounter mCounter;
+    bool mCounterRead = false;
+    qint64 mLastId = 0;   // the counter's value, or the last id given
+    bool mKeysKnown = false;
+    qint64 mFloor = 0;    // the ids given are above it: the highest key stored or given
+};
+
 // A transaction (or, inside one already open, a savepoint) that is rolled
 // back when the guard goes out of scope unless commit() succeeded. A failed
 // begin opens nothing.

@@ -39,14 +39,18 @@ std::optional<QList<MemberRow>> fetchMembersForPrint(const QString &gesId, int l
                                                         : nullptr;
     db::RecordSetPtr rows;
     if (statement) {
-        statement->bind(1, gesId);
+        // An id that is no whole number (a key of a file from elsewhere) is
+        // looked for as the text it is.
+        bool whole = false;
+        const qint64 number = gesId.toLongLong(&whole);
+        statement->bind(1, whole ? QVariant(number) : QVariant(gesId));
         rows = statement->select();
     }
     if (app->DBError() || !rows)
         return std::nullopt;
 
-    // LIKE would let a pattern character or another letter case match
-    // another application: a row counts only under exactly this id.
+    // A row counts only under exactly this id: a number bound for "012"
+    // would also find the members of 12.
     QList<MemberRow> members;
     for (; !rows->eof() && members.size() < limit; rows->moveNext()) {
         if (rows->field(QStringLiteral("ges_id")) != gesId)

@@ -72,6 +72,20 @@ QString quoteIdentifier(const QString &name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString insertStatement(const QString &table, const QStringList &columns)
+{
+    if (columns.isEmpty())
+        return QLatin1String("INSERT INTO ") + quoteIdentifier(table) + QLatin1String(" DEFAULT VALUES");
+    QStringList names;
+    QStringList marks;
+    for (const QString &column : columns) {
+        names.append(quoteIdentifier(column));
+        marks.append(QStringLiteral("?"));
+    }
+    return QLatin1String("INSERT INTO ") + quoteIdentifier(table) + QLatin1String(" (") + names.join(QLatin1String(", "))
+        + QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) + QLatin1String(")");
+}
+
 // ---------------------------------------------------------------- DatabaseRecord
 
 void DatabaseRecord::setColumn(const QString &name, const QVariant &value)
@@ -131,6 +145,23 @@ QByteArrayView RowView::text(int column) const
 {
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(mStmt, column));
     return data ? QByteArrayView(data, sqlite3_column_bytes(mStmt, column)) : QByteArrayView();
+}
+
+bool PreparedStatement::run()
+{
+    if (!bindParameters())
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(mStmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        mDb.setOutcome(rc);
+    else
+        mDb.setError(false);
+    sqlite3_reset(mStmt);
+    // SQLite may end the transaction by itself after some failures.
+    mDb.syncDepth();
+    return rc == SQLITE_DONE;
 }
 
 bool PreparedStatement::forEachRow(const std::function<void(const RowView &)> &row)
@@ -377,13 +408,14 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *errorText
         return fail(message);
     }
     std::unique_ptr<Database> db(new Database(handle, path));
+    // A short wait rides over another program's brief write; a longer lock
+    // is reported rather than waited out. Set before the first statement,
+    // which already needs the file's lock.
+    db->setBusyTimeout(kBusyTimeoutMs);
     // Opening is lazy in SQLite: read the schema now so a file that is not a
     // database is refused here and left untouched.
     if (!db->execute(QStringLiteral("SELECT count(*) FROM sqlite_master")))
         return fail(db->errorMessage());
-    // A short wait rides over another program's brief write; a longer lock
-    // is reported rather than waited out.
-    db->setBusyTimeout(kBusyTimeoutMs);
     // The list's search sorts up to every application and family member:
     // room for the sorter in memory (64 MB rather than 2 MB, beyond which it
     // spills into temporary files) and the engine's own sorter threads.
@@ -477,18 +509,12 @@ PreparedStatementPtr Database::prepare(const QString &sql)
 bool Database::insertRecord(const QString &table, const DatabaseRecord &record)
 {
     QStringList names;
-    QStringList marks;
     QVariantList values;
     for (const auto &column : record.columns()) {
-        names.append(quoteIdentifier(column.first));
-        marks.append(QStringLiteral("?"));
+        names.append(column.first);
         values.append(column.second);
     }
-    const QString sql = names.isEmpty()
-        ? QLatin1String("INSERT INTO ") + quoteIdentifier(table) + QLatin1String(" DEFAULT VALUES")
-        : QLatin1String("INSERT INTO ") + quoteIdentifier(table) + QLatin1String(" (") + names.join(QLatin1String(", "))
-            + QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) + QLatin1String(")");
-    return execute(sql, values);
+    return execute(insertStatement(table, names), values);
 }
 
 bool Database::inTransaction() const

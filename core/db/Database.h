@@ -32,6 +32,10 @@ using RecordSetPtr = std::unique_ptr<RecordSet>;
 // A table or column name as an SQL identifier, in double quotes.
 QString quoteIdentifier(const QString &name);
 
+// The statement that inserts a row of `table` with these columns, one
+// parameter each, in their order.
+QString insertStatement(const QString &table, const QStringList &columns);
+
 // Ordered column/value pairs for Database::insertRecord.
 class DatabaseRecord {
 public:
@@ -64,6 +68,11 @@ public:
     void bind(int index, const QString &text);
     void bind(int index, qint64 number);
     void bind(int index, const QVariant &value);
+
+    // Runs a statement whose rows, if it gives any, are not wanted (an
+    // insert, say); it can run again with other values bound. Returns
+    // whether it succeeded; a failure sets the connection's error.
+    bool run();
 
     // Runs the statement and fetches every row. Never returns null: a failed
     // run gives an invalid, empty result set and sets the connection's error.

@@ -7,6 +7,7 @@
 #include "core/ApplicationStore.h"
 #include "core/db/Database.h"
 #include "tests/support/BenchTiming.h"
+#include "tests/support/LargeOfficeFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kRuns = 50;
 constexpr int kMembers = 8;
-// A large office's file, as in the list window's bench.
-constexpr int kLargeFileApplications = 100000;
 
 const char *const kMemberColumns[] = {
     "prs_nr",      "p_name",     "p_vname",     "p_geb_datum", "p_gebort",  "p_gebland",  "p_konfession",
@@ -102,32 +101,6 @@ public:
         bindText(remove, 1, gesId);
         const bool written = stepOnce(update) && stepOnce(remove);
         return written && insertMembers(gesId, prsIds) && exec("COMMIT");
-    }
-
-    // Fills the file with `applications` applications of two members each,
-    // under positive ids below those of the store's saves to come.
-    bool fill(int applications)
-    {
-        bool written = exec("BEGIN IMMEDIATE TRANSACTION");
-        sqlite3_stmt *application = prepare(QStringLiteral(
-            "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) VALUES (?, 'A2', 'Filler', 'Anna')"));
-        sqlite3_stmt *member = prepare(QStringLiteral(
-            "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES (?, ?, ?, 'Filler', 'Luca')"));
-        for (int id = 1; written && id <= applications; ++id) {
-            sqlite3_reset(application);
-            sqlite3_bind_int(application, 1, id);
-            written = sqlite3_step(application) == SQLITE_DONE;
-            for (int nr = 1; written && nr <= 2; ++nr) {
-                sqlite3_reset(member);
-                sqlite3_bind_int(member, 1, 2 * id + nr - 2);
-                sqlite3_bind_int(member, 2, nr);
-                sqlite3_bind_int(member, 3, id);
-                written = sqlite3_step(member) == SQLITE_DONE;
-            }
-        }
-        sqlite3_finalize(application);
-        sqlite3_finalize(member);
-        return written && exec("COMMIT");
     }
 
     // The number of statements one insert runs.
@@ -278,8 +251,8 @@ void BenchStore::familyOfEightOnALargeFile()
 {
     testing::TempDatabase file;
     QVERIFY(file.isValid());
+    QVERIFY(testing::fillLikeALargeOffice(file.path()));
     BareWrites bare(file.path());
-    QVERIFY(bare.fill(kLargeFileApplications));
     QString error;
     auto database = db::Database::open(file.path(), &error);
     QVERIFY2(database, qPrintable(error));
@@ -292,8 +265,8 @@ void BenchStore::familyOfEightOnALargeFile()
     QVERIFY(allStored);
     QCOMPARE(testing::queryText(*database, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     const QString what = QStringLiteral("insert on a file of %1 applications and %2 members")
-                             .arg(kLargeFileApplications)
-                             .arg(2 * kLargeFileApplications);
+                             .arg(testing::kLargeOfficeApplications)
+                             .arg(testing::kLargeOfficeMembers);
     report(qPrintable(what), "BEGIN IMMEDIATE, 9 inserts, COMMIT", inserts);
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/ApplicationStore.h"
 #include "core/db/Database.h"
-#include "core/db/DatabaseFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -95,6 +94,7 @@ private slots:
     void updateWritesOnlyTheGivenColumns();
     void updateOfAMissingApplicationFails();
     void copiedPersonIdsAreNotTakenOver();
+    void membersWithOtherColumnsKeepTheirValues();
     void deleteRemovesTheApplicationWithItsMembers();
     void faultLeavesTheFileAsItWas_data();
     void faultLeavesTheFileAsItWas();
@@ -104,6 +104,8 @@ private slots:
     void guardRollsBackUnlessCommitted();
     void idDrawComparesTextKeysAsNumbers();
     void idDrawSeesStrayKeysBesideNumbers();
+    void idDrawOfAUnitGivesTheIdsOfDrawsOneByOne_data();
+    void idDrawOfAUnitGivesTheIdsOfDrawsOneByOne();
 };
 
 // ---------------------------------------------------------------- saves
@@ -239,6 +241,23 @@ void TestApplicationStore::copiedPersonIdsAreNotTakenOver()
     QVERIFY2(saved.ok, qPrintable(saved.errorText));
     QCOMPARE(saved.prsIds, (QStringList{"3", "4"}));
     QCOMPARE(storedMembers(*database, source.gesId), (QStringList{"1:1:Rossi#1", "2:2:Rossi#2"}));
+}
+
+void TestApplicationStore::membersWithOtherColumnsKeepTheirValues()
+{
+    // The members' rows are written through one statement while their
+    // columns stay the same; a member with other columns gets its own.
+    testing::TempDatabase file;
+    auto database = openConnection(file);
+    QVector<FamilyMember> members = familyOf(3);
+    members[1].columns.prepend({QStringLiteral("p_email"), QStringLiteral("due@example.org")});
+    members[2].columns.removeLast(); // no p_verhaeltnis
+    const SaveResult saved
+        = ApplicationStore(database.get()).saveFamilyApplication(QString(), familyRow(QStringLiteral("R"), true), members);
+    QVERIFY2(saved.ok, qPrintable(saved.errorText));
+    QCOMPARE(testing::rowsText(*database, {"SELECT prs_id, prs_nr, p_vname, p_email, p_verhaeltnis FROM a_personen "
+                                           "ORDER BY prs_id"}),
+             QStringLiteral("1|1|Rossi#1||K\n2|2|Rossi#2|due@example.org|K\n3|3|Rossi#3||\n--"));
 }
 
 void TestApplicationStore::deleteRemovesTheApplicationWithItsMembers()
@@ -504,14 +523,10 @@ void TestApplicationStore::idDrawComparesTextKeysAsNumbers()
     // An office's file may declare its keys as text; stored ids "9" and
     // "10" then sort as "10" < "9", and a counter at 8 must still not give
     // out 10 again.
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("talvo.sqlite"));
-    QString schema = testing::schemaSql();
-    schema.replace(QStringLiteral("ges_id INTEGER"), QStringLiteral("ges_id TEXT"));
-    schema.replace(QStringLiteral("prs_id INTEGER"), QStringLiteral("prs_id TEXT"));
+    testing::TempDatabase file(testing::Keys::AsText);
+    QVERIFY(file.isValid());
     QString error;
-    QVERIFY2(db::createDatabaseFile(path, schema, &error), qPrintable(error));
-    auto database = db::Database::open(path, &error);
+    auto database = db::Database::open(file.path(), &error);
     QVERIFY(database);
     QVERIFY(database->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('9'), ('10')")));
     QVERIFY(database->execute(QStringLiteral("INSERT INTO a_personen (prs_id, ges_id) VALUES ('99', '9'), ('100', '9')")));
@@ -546,6 +561,78 @@ void TestApplicationStore::idDrawSeesStrayKeysBesideNumbers()
     QCOMPARE(drawCounterId(*database, IdCounter::Person, &error), qint64(152)); // the counter went on
     QVERIFY(database->execute(QStringLiteral("UPDATE a_ini SET num_val = 0 WHERE id = 4")));
     QCOMPARE(drawCounterId(*database, IdCounter::Person, &error), qint64(21));
+}
+
+void TestApplicationStore::idDrawOfAUnitGivesTheIdsOfDrawsOneByOne_data()
+{
+    QTest::addColumn<bool>("textKeys");
+    QTest::addColumn<QString>("state");      // SQL run on the fresh file first
+    QTest::addColumn<QStringList>("steps");  // "draw": an id drawn and stored under; a number: a key stored
+    QTest::addColumn<QString>("expected");   // the ids drawn, then the counter
+
+    const QStringList threeDraws{"draw", "draw", "draw"};
+    const QString keys = QStringLiteral("INSERT INTO a_personen (prs_id) VALUES %1;");
+    const QString counter = QStringLiteral("UPDATE a_ini SET num_val = %1 WHERE id = 4;");
+    QTest::newRow("fresh file") << false << QString() << threeDraws << "1 2 3 / 3";
+    QTest::newRow("counter ahead of the keys") << false << keys.arg("(3), (7)") + counter.arg(40) << threeDraws
+                                               << "41 42 43 / 43";
+    QTest::newRow("counter behind the keys") << false << keys.arg("(3), (8)") + counter.arg(2) << threeDraws
+                                             << "9 10 11 / 11";
+    QTest::newRow("counter below 0") << false << counter.arg(-7) << threeDraws << "1 2 3 / 3";
+    QTest::newRow("counter and keys below 0") << false << keys.arg("(-3)") + counter.arg(-7) << threeDraws
+                                              << "1 2 3 / 3";
+    QTest::newRow("stray text key") << false << keys.arg("(7), ('150x'), (20)") << threeDraws << "151 152 153 / 153";
+    QTest::newRow("keys declared as text") << true << keys.arg("('99'), ('100'), ('9')") + counter.arg(8) << threeDraws
+                                           << "101 102 103 / 103";
+    // Keys stored between the draws (members that keep their ids) count
+    // for the draws after them.
+    QTest::newRow("keys stored between draws")
+        << false << keys.arg("(5)") + counter.arg(2) << QStringList{"12", "draw", "30", "draw", "4", "draw"}
+        << "13 31 32 / 32";
+    QTest::newRow("keys below the counter stored between draws")
+        << false << counter.arg(50) << QStringList{"draw", "3", "draw"} << "51 52 / 52";
+    QTest::newRow("no draw") << false << counter.arg(9) << QStringList{"60"} << "/ 9";
+}
+
+void TestApplicationStore::idDrawOfAUnitGivesTheIdsOfDrawsOneByOne()
+{
+    QFETCH(bool, textKeys);
+    QFETCH(QString, state);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    testing::TempDatabase file(textKeys ? testing::Keys::AsText : testing::Keys::AsNumbers);
+    QVERIFY(file.isValid());
+    QString error;
+    auto database = db::Database::open(file.path(), &error);
+    QVERIFY2(database, qPrintable(error));
+    QVERIFY(state.isEmpty() || database->execute(state));
+
+    // Each way in a transaction of its own, undone afterwards.
+    auto drawn = [&](bool oneByOne) {
+        QStringList ids;
+        IdDraw unit(*database, IdCounter::Person);
+        if (!database->beginTransaction())
+            return QStringLiteral("begin failed");
+        for (const QString &step : steps) {
+            QString key = step;
+            if (step == QLatin1String("draw")) {
+                const qint64 id = oneByOne ? drawCounterId(*database, IdCounter::Person, &error) : unit.next(&error);
+                key = QString::number(id);
+                ids << key;
+            } else if (!oneByOne) {
+                unit.keyStoredElsewhere();
+            }
+            if (!database->execute(QStringLiteral("INSERT INTO a_personen (prs_id) VALUES (?)"), {key}))
+                ids << database->errorMessage();
+        }
+        if (!oneByOne && !unit.finish(&error))
+            ids << error;
+        ids << QStringLiteral("/") << testing::queryText(*database, QStringLiteral("SELECT num_val FROM a_ini WHERE id = 4"));
+        database->rollback();
+        return ids.join(QLatin1Char(' '));
+    };
+    QCOMPARE(drawn(true), expected);
+    QCOMPARE(drawn(false), expected);
 }
 
 TALVO_TEST_MAIN(TestApplicationStore)

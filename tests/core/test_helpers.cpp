@@ -1,5 +1,6 @@
 // The database helpers of the application object: error report, id
-// counters, fetch by id, deletes and the default employer.
+// counters, fetch by id, the members' statement, deletes and the default
+// employer.
 
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
@@ -166,6 +167,63 @@ private slots:
         sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close_v2(reader);
         QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_gesuch WHERE ges_id = 5")), QStringLiteral("1"));
+    }
+
+    void membersStatementReadsOnlyItsApplicationByTheIndex_data()
+    {
+        QTest::addColumn<bool>("textKeys");
+        QTest::addColumn<qint64>("gesId");
+        QTest::addColumn<QStringList>("members");
+        for (const bool textKeys : {false, true}) {
+            const char *file = textKeys ? "keys declared as text" : "keys as numbers";
+            QTest::addRow("%s, 12", file) << textKeys << qint64(12) << QStringList{"12#1", "12#2", "12#10"};
+            QTest::addRow("%s, 1", file) << textKeys << qint64(1) << QStringList{"1#1"};
+            QTest::addRow("%s, 112", file) << textKeys << qint64(112) << QStringList{"112#1"};
+            QTest::addRow("%s, 120", file) << textKeys << qint64(120) << QStringList{"120#1"};
+            QTest::addRow("%s, none", file) << textKeys << qint64(2) << QStringList{};
+        }
+    }
+
+    // The members' statement finds an application's members through the
+    // index on their application id, also in a file from elsewhere whose
+    // keys are declared as text, bound as the family window binds it: as a
+    // number. Members of applications whose ids share digits stay apart.
+    void membersStatementReadsOnlyItsApplicationByTheIndex()
+    {
+        QFETCH(bool, textKeys);
+        QFETCH(qint64, gesId);
+        QFETCH(QStringList, members);
+        testing::TempDatabase file(textKeys ? testing::Keys::AsText : testing::Keys::AsNumbers);
+        QVERIFY(file.isValid());
+        QString error;
+        auto database = db::Database::open(file.path(), &error);
+        QVERIFY2(database, qPrintable(error));
+        // Stored out of person-number order; "12#10" sorts after "12#2".
+        QVERIFY(database->execute(QStringLiteral(
+            "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_vname) VALUES ('5', 10, '12', '12#10'), "
+            "('1', 2, '12', '12#2'), ('2', 1, '12', '12#1'), ('3', 1, '1', '1#1'), ('4', 1, '112', '112#1'), "
+            "('6', 1, '120', '120#1'), ('7', 1, '21', '21#1')")));
+        QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT typeof(ges_id) FROM a_personen LIMIT 1")),
+                 textKeys ? QStringLiteral("text") : QStringLiteral("integer"));
+
+        const QString statement = QString::fromLatin1(App::kMembersStatement);
+        QStringList plan;
+        auto explain = database->prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement);
+        QVERIFY(explain);
+        explain->bind(1, gesId);
+        for (auto rows = explain->select(); rows->hasRow(); rows->moveNext())
+            plan << rows->field(QStringLiteral("detail"));
+        // A search on the index, not a scan of it in its order.
+        QVERIFY2(plan.contains(QLatin1String("SEARCH a_personen USING INDEX a_personen_ges_id (ges_id=?)")),
+                 qPrintable(plan.join(QLatin1Char('\n'))));
+
+        auto select = database->prepare(statement);
+        QVERIFY(select);
+        select->bind(1, gesId);
+        QStringList found;
+        for (auto rows = select->select(); rows->hasRow(); rows->moveNext())
+            found << rows->field(QStringLiteral("p_vname"));
+        QCOMPARE(found, members);
     }
 
     void defaultEmployerIsFetched()

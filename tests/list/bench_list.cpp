@@ -7,6 +7,7 @@
 
 #include "ListTestSupport.h"
 #include "tests/support/BenchTiming.h"
+#include "tests/support/LargeOfficeFile.h"
 #include "tests/support/TestMain.h"
 
 #include "core/db/DatabaseCheck.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTableView>
 
 #include <sqlite3.h>
@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int kApplications = 100000;
-constexpr int kMembers = 200000;
+constexpr int kApplications = testing::kLargeOfficeApplications;
+constexpr int kMembers = testing::kLargeOfficeMembers;
 constexpr int kStartUpRuns = 7;
 // Start-up on the large file within this many times a fresh file's.
 constexpr double kStartUpGoal = 1.5;
@@ -40,71 +40,6 @@ void reportStartUp(const char *what, const benchtiming::Comparison &times)
     const double ratio = times.subject / times.reference;
     qInfo("figure: %s: %d applications %.1f ms, fresh database %.1f ms, ratio %.2f (goal <= %.1f: %s)", what,
           kApplications, times.subject, times.reference, ratio, kStartUpGoal, ratio <= kStartUpGoal ? "met" : "NOT met");
-}
-
-const char *const kSyllables[] = {"Ma", "Ro", "Bi", "Fe", "Lu", "Ca", "Ga", "Mo", "Ri", "Pe",
-                                  "Sa", "Te", "Zu", "Ba", "Ne", "Di", "Ko", "Hu", "Vi", "Le"};
-const char *const kEndings[] = {"ssi", "ller", "nchi", "ier", "tti", "rer", "ni", "mann", "lli", "ger"};
-
-// About a fifth of all names start with "M", so that the one-letter search
-// finds over 60,000 rows.
-const char *const kCommonFirstSyllables[] = {"Me", "Mi"};
-
-QString surname(QRandomGenerator &random)
-{
-    const char *first = random.bounded(100) < 12 ? kCommonFirstSyllables[random.bounded(2)] : kSyllables[random.bounded(20)];
-    return QString::fromLatin1(first)
-           + QString::fromLatin1(kSyllables[random.bounded(20)]).toLower()
-           + QString::fromLatin1(kEndings[random.bounded(10)]);
-}
-
-bool fill(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        return false;
-    QRandomGenerator random(4711);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt *gesuch = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname, a_geb_datum, a_bewtyp, a_bew_andere, "
-                       "a_dauer_von, a_dauer_bis) VALUES (?, ?, ?, ?, '01.01.1980', ?, '', '01.01.2024', '31.12.2024')",
-                       -1, &gesuch, nullptr);
-    const char *const types[] = {"A1", "B1", "A2", "B2"};
-    const char *const codes[] = {"A1_DB", "AB_BS", "", "B1_VN"};
-    for (int id = 1; id <= kApplications; ++id) {
-        const QByteArray name = surname(random).toUtf8();
-        const QByteArray first = surname(random).left(5).toUtf8();
-        sqlite3_bind_int(gesuch, 1, id);
-        sqlite3_bind_text(gesuch, 2, types[id % 4], -1, SQLITE_STATIC);
-        sqlite3_bind_text(gesuch, 3, name.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(gesuch, 4, first.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(gesuch, 5, codes[id % 4], -1, SQLITE_STATIC);
-        if (sqlite3_step(gesuch) != SQLITE_DONE)
-            return false;
-        sqlite3_reset(gesuch);
-    }
-    sqlite3_finalize(gesuch);
-    sqlite3_stmt *person = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname, p_geb_datum) "
-                       "VALUES (?, 1, ?, ?, ?, '02.02.2010')",
-                       -1, &person, nullptr);
-    for (int id = 1; id <= kMembers; ++id) {
-        const QByteArray name = surname(random).toUtf8();
-        const QByteArray first = surname(random).left(4).toUtf8();
-        sqlite3_bind_int(person, 1, id);
-        sqlite3_bind_int(person, 2, 1 + random.bounded(kApplications));
-        sqlite3_bind_text(person, 3, name.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(person, 4, first.constData(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(person) != SQLITE_DONE)
-            return false;
-        sqlite3_reset(person);
-    }
-    sqlite3_finalize(person);
-    const bool ok = sqlite3_exec(db, "COMMIT; ANALYZE;", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close_v2(db);
-    return ok;
 }
 
 // The median of a few runs, in milliseconds, after one run to warm the
@@ -250,7 +185,7 @@ private slots:
         QVERIFY(mDb->isValid());
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(fill(mDb->path()));
+        QVERIFY(testing::fillLikeALargeOffice(mDb->path()));
         qInfo("filled %d applications and %d family members in %lld ms (%lld bytes)", kApplications, kMembers,
               timer.elapsed(), QFileInfo(mDb->path()).size());
         mFullSurname = mDb->queryText("SELECT a_name FROM a_gesuch WHERE ges_id = 500");

@@ -1,6 +1,6 @@
 // The search of the list window on a small database: matching, order, the
-// nine cells, the permit text, re-selection, button states, database
-// failures, Print and Help.
+// nine cells, the permit text, re-selection, button states, the rest read
+// by a worker, database failures, Print and Help.
 
 #include "ListTestSupport.h"
 #include "tests/support/TestMain.h"
@@ -9,9 +9,13 @@
 #include "windows/list/SearchRows.h"
 #include "windows/list/frmGesAuswahl.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
+
+#include <sqlite3.h>
 
 using listtest::addGesuch;
 using listtest::addPerson;
@@ -287,6 +291,26 @@ private slots:
         search(window, QStringLiteral("%ääääé"));
         QTRY_COMPARE(rowKeys(window), QStringList{"Zääääé Ida 93/0"});
         QVERIFY(mMessages->shown.isEmpty());
+    }
+
+    // The worker's own connection opens while another program commits and
+    // holds the file's lock for a moment: it waits, as the program's
+    // connection does, and reads every row.
+    void workerWaitsForAnotherProgramsCommit()
+    {
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(mDb->path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        BackgroundSearch worker(mDb->path(), SurnameSearch(QString()), QStringLiteral("D"), nullptr);
+        QSignalSpy finished(&worker, &BackgroundSearch::finished);
+        QTest::qWait(300); // the worker opens its connection meanwhile
+        const int commit = sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(other);
+        QCOMPARE(commit, SQLITE_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+        QVERIFY2(finished.first().at(0).toBool(), qPrintable(finished.first().at(1).toString()));
+        QCOMPARE(worker.takeRows().size(), 11);
     }
 
     // A failing search reports the database's message, leaves the list empty

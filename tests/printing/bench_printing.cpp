@@ -2,8 +2,9 @@
 // measured in the same run: one A1 page and an A2 family application of
 // eight members (three pages), on the first print of the run (the pictures
 // read and decoded) and on later prints, beside bare pages that carry the
-// same pictures drawn the same way and no values; and the memory held once
-// all twelve pictures are in, beside their pixel count.
+// same pictures drawn the same way and no values; the memory held once
+// all twelve pictures are in, beside their pixel count; and the family print
+// on a large office's file beside the same application in a small file.
 // Run by "make bench", never by "make test". Every figure is a "figure:" line.
 
 #include "support/PrintTestSupport.h"
@@ -16,6 +17,7 @@
 #include "printing/TalvoFormPrinter.h"
 
 #include "tests/support/BenchTiming.h"
+#include "tests/support/LargeOfficeFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -154,23 +156,25 @@ class PrintingBench : public QObject {
 
     // Every text field a family form takes, for the application and for
     // each member.
-    bool storeFamily()
+    static bool storeFamily(const testing::TempDatabase &file, int gesId, int firstPrsId)
     {
-        bool stored = mDb.exec(QStringLiteral(
+        bool stored = file.exec(QStringLiteral(
             "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname, a_geb_datum, a_adresse, a_plz_ort, a_zar_zemis,"
-            " a_email, f_auf_adresse1, f_auf_adresse2) VALUES (8, 'A2', 'Muster', 'Anna Maria', '01.02.1980',"
-            " 'Hauptstrasse 1', '8000 Zürich', '1234.5678', 'anna@example.org', 'Seeweg 3', '8002 Zürich')"));
+            " a_email, f_auf_adresse1, f_auf_adresse2) VALUES (%1, 'A2', 'Muster', 'Anna Maria', '01.02.1980',"
+            " 'Hauptstrasse 1', '8000 Zürich', '1234.5678', 'anna@example.org', 'Seeweg 3', '8002 Zürich')")
+                                  .arg(gesId));
         for (int i = 1; stored && i <= kFamilyMembers; ++i) {
-            stored = mDb.exec(
+            stored = file.exec(
                 QStringLiteral(
                     "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname, p_geb_datum, p_gebort,"
                     " p_gebland, p_konfession, p_sex, p_zstand, p_name_m, p_vname_m, p_name_v, p_vname_v, p_staat,"
                     " p_visum, p_pass_id, p_einreise, p_einreise_dat, p_verhaeltnis, p_verhaeltnis_anders,"
-                    " p_pass_id_dat, p_email) VALUES (%1, %2, 8, 'Muster', 'Kind %2', '0%2.03.2010', 'Milano',"
+                    " p_pass_id_dat, p_email) VALUES (%1, %2, %3, 'Muster', 'Kind %2', '0%2.03.2010', 'Milano',"
                     " 'Italien', 'R', 'M', 'L', 'Muster', 'Anna', 'Muster', 'Paolo', 'Italien', 'Nein', 'P', 'J',"
                     " '01.04.2027', 'K', 'Stiefkind', '31.12.2030', 'kind%2@example.org')")
-                    .arg(800 + i)
-                    .arg(i));
+                    .arg(firstPrsId + i - 1)
+                    .arg(i)
+                    .arg(gesId));
         }
         return stored;
     }
@@ -190,7 +194,7 @@ private slots:
             " '01.02.1980', 'Milano', 'Italien', 'Rossi', 'Maria', 'Muster', 'Paolo', 'Hauptstrasse 1',"
             " '8000 Zürich', 'Italien', 'anna@example.org', 'W', 'R', '01.03.2027', '28.02.2028',"
             " 'Beispiel AG', 'Bahnhofplatz 2', '8001 Zürich')")));
-        QVERIFY(storeFamily());
+        QVERIFY(storeFamily(mDb, 8, 801));
         // Made by the build's own tool in a process of its own: drawing them
         // here would leave freed picture memory in this process, which the
         // loading of the pictures would then reuse unseen.
@@ -283,6 +287,41 @@ private slots:
         reportComparison(what.constData(), times, runs);
         if (pictureKept)
             reportSizes(printCase.name);
+    }
+
+    // The same family print on a large office's file, beside the run's small
+    // file: what the file's size adds to reading the application and its
+    // members.
+    void familyPrintOnALargeFile()
+    {
+        testing::TempDatabase largeFile;
+        QVERIFY(testing::fillLikeALargeOffice(largeFile.path()));
+        const int largeId = testing::kLargeOfficeApplications + 1;
+        QVERIFY(storeFamily(largeFile, largeId, testing::kLargeOfficeMembers + 1));
+        testing::startWith(*AppInstance(), largeFile.path());
+        std::unique_ptr<db::Database> other = std::move(AppInstance()->mDB);
+        testing::startWith(*AppInstance(), mDb.path());
+        QVERIFY(other && AppInstance()->mDB);
+        // Both connections stay open; the application object takes the one
+        // of the file printed from.
+        bool largeInUse = false;
+        auto printFrom = [&](bool large) {
+            if (large != largeInUse)
+                std::swap(AppInstance()->mDB, other);
+            largeInUse = large;
+            print(PrintForm::D_A2, large ? QString::number(largeId) : QStringLiteral("8"));
+        };
+        printFrom(false); // keeps the pictures
+        const Comparison times = compare(
+            kLaterPrintRuns, nothing, [&] { printFrom(true); }, [&] { printFrom(false); });
+        if (largeInUse)
+            std::swap(AppInstance()->mDB, other);
+        QVERIFY(mMessages.shown.isEmpty());
+        QCOMPARE(pdfPages(printPath()), 3);
+        qInfo("figure: A2 German, eight members, three pages, to PDF (pictures kept) on a file of %d applications and "
+              "%d members: %.1f ms; the same application alone in a small file %.1f ms (x%.2f); median of %d",
+              testing::kLargeOfficeApplications, testing::kLargeOfficeMembers, times.subject, times.reference,
+              times.subject / times.reference, kLaterPrintRuns);
     }
 };
 

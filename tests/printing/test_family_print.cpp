@@ -1687,9 +1687,9 @@ private slots:
         QVERIFY(describe(log.texts()).contains(describe({textAt(QStringLiteral("Nr4"), name.x, name.y, 2)})));
     }
 
-    // The members' statement compares with LIKE: application 12 must not
-    // pick up the members of 112 or 120, nor 1 those of 12, nor an id with
-    // a pattern character those it would match.
+    // Application 12 must not pick up the members of 112 or 120, nor 1
+    // those of 12; an id that is no number (a key of a file from elsewhere)
+    // finds its own members, and no others its characters could match.
     void membersOfThisApplicationOnly_data()
     {
         QTest::addColumn<QString>("id");

@@ -29,11 +29,16 @@ QString queryText(db::Database &database, const QString &sql, const QVariantList
     return rows->field(rows->columnNames().value(0));
 }
 
-TempDatabase::TempDatabase()
+TempDatabase::TempDatabase(Keys keys)
 {
     mPath = mDir.filePath(QStringLiteral("talvo.sqlite"));
+    QString schema = schemaSql();
+    if (keys == Keys::AsText) {
+        schema.replace(QStringLiteral("ges_id INTEGER"), QStringLiteral("ges_id TEXT"));
+        schema.replace(QStringLiteral("prs_id INTEGER"), QStringLiteral("prs_id TEXT"));
+    }
     QString error;
-    mValid = mDir.isValid() && db::createDatabaseFile(mPath, schemaSql(), &error);
+    mValid = mDir.isValid() && db::createDatabaseFile(mPath, schema, &error);
     if (!mValid)
         qWarning("cannot create the test database: %s", qPrintable(error));
 }

@@ -19,10 +19,14 @@ namespace testing {
 // The installed schema as a string.
 QString schemaSql();
 
+// How a database declares its ids (ges_id, prs_id): as the schema does, or
+// as text, as a file from elsewhere may.
+enum class Keys { AsNumbers, AsText };
+
 // A temporary folder with a fresh database made from the schema file.
 class TempDatabase {
 public:
-    TempDatabase();
+    explicit TempDatabase(Keys keys = Keys::AsNumbers);
     QString path() const { return mPath; }
     QString folder() const { return mDir.path(); }
     bool isValid() const { return mValid; }
