@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QScopedValueRollback>
 
@@ -31,6 +32,15 @@ void EditDialog::closeEvent(QCloseEvent *event)
     }
     QScopedValueRollback<bool> allowed(mCloseAllowed, true);
     QDialog::closeEvent(event);
+}
+
+void EditDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void EditDialog::reject()

@@ -1,13 +1,14 @@
 #pragma once
 
 // The edit windows' way of closing: every close request (the close box,
-// close(), Escape, reject()) asks the window's Event_CancelClose once, which
-// can keep the window open; their frame; their Delete question; and their
-// Print.
+// close(), reject()) asks the window's Event_CancelClose once, which can keep
+// the window open; Escape does nothing, as an edit window has no cancel
+// button; their frame; their Delete question; and their Print.
 
 #include <QDialog>
 
 class QCloseEvent;
+class QKeyEvent;
 
 namespace toolkit {
 
@@ -20,7 +21,8 @@ public:
     virtual bool Event_CancelClose(bool appQuitting) = 0;
 
 public slots:
-    // Escape: goes through the same question as the close box.
+    // A close by the program or the window system: goes through the same
+    // question as the close box.
     void reject() override;
 
 protected:
@@ -30,6 +32,9 @@ protected:
     void applyFrame(const QString &name, const QString &title, const QSize &size);
 
     void closeEvent(QCloseEvent *event) override;
+    // Escape is swallowed, so that no key press can throw typed work away;
+    // Return and the other keys work as in any dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
     // The edit windows' answer to a close with unsaved changes: asks whether
     // to save them; Yes keeps the window open (true) so that the user can
