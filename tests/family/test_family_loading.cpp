@@ -284,26 +284,42 @@ private slots:
     }
 
     // Members that cannot be read leave an empty list, and Save refuses to
-    // replace the stored members by it.
+    // replace the stored members by it, or to store a copy without them,
+    // also once the file can be read again.
+    void membersThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("update") << "Update";
+        QTest::newRow("copy") << "Copy";
+    }
+
     void membersThatCannotBeRead()
     {
+        QFETCH(QString, mode);
         storeFamily();
         QVERIFY(mEnv->db->exec("ALTER TABLE a_personen RENAME TO a_personen_away"));
-        auto window = editApplication("A2", "D", "12", "0", "Update");
+        auto window = editApplication("A2", "D", "12", "0", mode);
         QCOMPARE(mEnv->messages->shown.size(), 1);
         QVERIFY(mEnv->messages->shown.first().startsWith("Datenbankfehler:"));
         QCOMPARE(window->tblFamPers()->rowCount(), 0);
         QCOMPARE(window->selectedPerson(), -1);
         QVERIFY(!window->membersLoaded());
         QCOMPARE(window->fld_a_name()->text(), QStringLiteral("USA"));
-        QCOMPARE(colour(window->lbl_a_adresse()), kRed); // marks still set
+        if (mode == "Update")
+            QCOMPARE(colour(window->lbl_a_adresse()), kRed); // marks still set
+        QVERIFY(mEnv->db->exec("ALTER TABLE a_personen_away RENAME TO a_personen"));
+        const QString applications = mEnv->db->queryText("SELECT group_concat(ges_id||a_name) FROM a_gesuch");
+        const QString members = mEnv->db->queryText("SELECT group_concat(prs_id||ges_id||p_name) FROM a_personen");
         window->fld_a_adresse()->setText("Via 3");
         window->pbSave()->click();
         QCOMPARE(mEnv->messages->shown.size(), 2);
         QCOMPARE(mEnv->messages->shown.last(),
                  QStringLiteral("Die Familienangehörigen wurden nicht gelesen: das Gesuch wird nicht gespeichert."));
         QVERIFY(window->hasUnsavedChanges());
-        QCOMPARE(app().gGesStatus, QStringLiteral("Update"));
+        QCOMPARE(app().gGesStatus, mode);
+        QCOMPARE(app().gGesId, mode == "Copy" ? QString() : QStringLiteral("12"));
+        QCOMPARE(mEnv->db->queryText("SELECT group_concat(ges_id||a_name) FROM a_gesuch"), applications);
+        QCOMPARE(mEnv->db->queryText("SELECT group_concat(prs_id||ges_id||p_name) FROM a_personen"), members);
     }
 
     void noStoredMembers()

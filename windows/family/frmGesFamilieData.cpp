@@ -322,9 +322,9 @@ void frmGesFamilie::pbSave_Action(QPushButton *)
     // What was typed for the member shown goes into its row first: the
     // members are saved as the rows hold them.
     fctWritePanelBack();
-    if (!application->gGesId.isEmpty() && !mMembersLoaded) {
-        // The stored members were not read: saving would replace them by
-        // what the list holds, which is not them.
+    if (!mMembersLoaded) {
+        // The stored members were not read: saving would replace them, or
+        // give a copy, what the list holds, which is not them.
         platform::messages().showMessage(membersNotLoadedText());
         return;
     }
