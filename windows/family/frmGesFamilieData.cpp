@@ -392,8 +392,17 @@ bool frmGesFamilie::storeApplication(const QString &gesId, const ColumnValues &a
     }
     application->gGesId = saved.gesId;
     // The list takes the person ids the members are stored under, so that
-    // the next Save keeps them.
-    mMembersLoaded = fctLoadPersonen(platform::textToInteger(saved.gesId));
+    // the next Save keeps them. An update reads the members back, with the
+    // first one shown; after an insert the list and the panel stay as they
+    // were, the member shown included.
+    if (!gesId.isEmpty()) {
+        mMembersLoaded = fctLoadPersonen(platform::textToInteger(saved.gesId));
+        return true;
+    }
+    for (int person = 0; person < tblFamPers()->rowCount() && person < saved.prsIds.size(); ++person) {
+        setCellText(person, CellPrsId, saved.prsIds.at(person));
+        setCellText(person, CellGesId, saved.gesId);
+    }
     return true;
 }
 
