@@ -168,8 +168,10 @@ void TransactionGuard::rollback()
 
 // ---------------------------------------------------------------- ApplicationStore
 
-bool ApplicationStore::writeApplication(QString &gesId, const ColumnValues &columns, QString *errorText)
+bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &columns)
 {
+    QString &gesId = result.gesId;
+    QString *errorText = &result.errorText;
     if (gesId.isEmpty()) {
         const qint64 newId = drawCounterId(*mDb, IdCounter::Application, errorText);
         if (newId == 0)
@@ -187,6 +189,7 @@ bool ApplicationStore::writeApplication(QString &gesId, const ColumnValues &colu
         return false;
     if (stored.toLongLong() == 0) {
         *errorText = QStringLiteral("Das Gesuch %1 ist nicht mehr gespeichert.").arg(gesId);
+        result.applicationGone = true;
         mDb->setError(true, *errorText);
         return false;
     }
@@ -245,8 +248,11 @@ SaveResult ApplicationStore::inOneUnit(const std::function<bool(SaveResult &)> &
     if (!unit.isOpen())
         return failure(unit.errorText());
     SaveResult result;
-    if (!work(result))
-        return failure(result.errorText); // the guard rolls back
+    if (!work(result)) {
+        SaveResult failed = failure(result.errorText); // the guard rolls back
+        failed.applicationGone = result.applicationGone;
+        return failed;
+    }
     if (!unit.commit())
         return failure(unit.errorText());
     result.ok = true;
@@ -255,7 +261,7 @@ SaveResult ApplicationStore::inOneUnit(const std::function<bool(SaveResult &)> &
 
 SaveResult ApplicationStore::insertApplication(const ColumnValues &columns)
 {
-    return inOneUnit([&](SaveResult &result) { return writeApplication(result.gesId, columns, &result.errorText); });
+    return inOneUnit([&](SaveResult &result) { return writeApplication(result, columns); });
 }
 
 SaveResult ApplicationStore::updateApplication(const QString &gesId, const ColumnValues &columns)
@@ -264,7 +270,7 @@ SaveResult ApplicationStore::updateApplication(const QString &gesId, const Colum
         return failure(QStringLiteral("Das Gesuch hat keine Nummer."));
     return inOneUnit([&](SaveResult &result) {
         result.gesId = gesId;
-        return writeApplication(result.gesId, columns, &result.errorText);
+        return writeApplication(result, columns);
     });
 }
 
@@ -274,7 +280,7 @@ SaveResult ApplicationStore::saveFamilyApplication(const QString &gesId, const C
     return inOneUnit([&](SaveResult &result) {
         result.gesId = gesId;
         const bool update = !gesId.isEmpty();
-        return writeApplication(result.gesId, applicationColumns, &result.errorText)
+        return writeApplication(result, applicationColumns)
             && writeMembers(result.gesId, update, members, result.prsIds, &result.errorText);
     });
 }

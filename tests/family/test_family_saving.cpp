@@ -353,7 +353,7 @@ private slots:
         window->fld_a_vname()->setText("Carlo");
         window->pbSave()->click();
         QCOMPARE(mEnv->messages->shown,
-                 QStringList{QStringLiteral("Datenbankfehler:Das Gesuch 12 ist nicht mehr gespeichert.")});
+                 QStringList{QStringLiteral("Das Gesuch 12 ist nicht mehr gespeichert.")});
         QCOMPARE(fileText(), before);
         QVERIFY(window->hasUnsavedChanges());
         QCOMPARE(window->tblFamPers()->rowCount(), 3);

@@ -66,6 +66,17 @@ bool EditDialog::keepOpenForUnsaved(bool &changed)
     return false;
 }
 
+void EditDialog::reportSaveFailure(const SaveResult &saved, const QString &gesId)
+{
+    if (!saved.applicationGone) {
+        AppInstance()->showDBError(saved.errorText);
+        return;
+    }
+    platform::messages().showMessage(lang::pick(QStringLiteral("Das Gesuch %1 ist nicht mehr gespeichert."),
+                                                QStringLiteral("La domanda %1 non è più registrata."))
+                                         .arg(gesId));
+}
+
 bool EditDialog::askAndDeleteApplication(const QString &gesId)
 {
     // German only for "D", as the edit windows' other question.

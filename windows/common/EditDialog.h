@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QCloseEvent;
+struct SaveResult;
 class QKeyEvent;
 
 namespace toolkit {
@@ -41,6 +42,11 @@ protected:
     // save, No discards them, clearing gGesStatus and changed (false). With
     // nothing changed there is no question.
     bool keepOpenForUnsaved(bool &changed);
+
+    // Tells the user why a save stored nothing: "Datenbankfehler:" with the
+    // database's text, or, when the application gesId was deleted meanwhile,
+    // that it is no longer stored, in the window's language.
+    void reportSaveFailure(const SaveResult &saved, const QString &gesId);
 
     // Asks whether to delete the application and, on Yes, deletes it with
     // its family members in one unit of work. True when it is gone (an

@@ -387,7 +387,7 @@ bool frmGesFamilie::storeApplication(const QString &gesId, const ColumnValues &a
     const SaveResult saved = ApplicationStore(application->mDB.get())
                                  .saveFamilyApplication(gesId, applicationColumns, membersOf(memberColumnValues()));
     if (!saved) {
-        application->showDBError(saved.errorText);
+        reportSaveFailure(saved, gesId);
         return false;
     }
     application->gGesId = saved.gesId;
