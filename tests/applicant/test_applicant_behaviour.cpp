@@ -963,20 +963,10 @@ void TestApplicantBehaviour::escapeKeepsTypedWorkExitAndCloseBoxAsk()
 
     testing::RealQuestions questions;
     // Escape in the question and its close box leave it up; Return is Yes.
-    questions.answer([](QMessageBox &box) {
-        testing::RealQuestions::press(box, Qt::Key_Escape);
-        testing::RealQuestions::closeBox(box);
-        QVERIFY(box.isVisible());
-        testing::RealQuestions::press(box, Qt::Key_Return);
-    });
-    for (int press = 1; press <= 2; ++press) {
-        QWidget *focused = QApplication::focusWidget();
-        QVERIFY(focused && focused->window() == w.get());
-        QTest::keyClick(focused, Qt::Key_Escape);
-        QTest::qWait(50);
-        QVERIFY(w->isVisible());
-    }
-    QVERIFY(questions.texts.isEmpty());
+    questions.answer(&testing::RealQuestions::refuseEscapeThenReturn);
+    questions.escapeTwice(*w);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(testing::RealQuestions::typedValues(*w), typed);
 
     QTest::mouseClick(w->pbExit(), Qt::LeftButton);
@@ -987,10 +977,7 @@ void TestApplicantBehaviour::escapeKeepsTypedWorkExitAndCloseBoxAsk()
     QCOMPARE(testing::RealQuestions::typedValues(*w), typed);
 
     // The close box asks the same; "No" discards.
-    questions.answer([](QMessageBox &box) {
-        box.button(QMessageBox::No)->setFocus();
-        testing::RealQuestions::press(box, Qt::Key_Space);
-    });
+    questions.answer(&testing::RealQuestions::answerNo);
     w->close();
     QVERIFY2(questions.allAnswered(), qPrintable(questions.errors.join('\n')));
     QCOMPARE(questions.texts.size(), 2);

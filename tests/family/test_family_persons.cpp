@@ -779,20 +779,10 @@ private slots:
 
         testing::RealQuestions questions;
         // Escape in the question and its close box leave it up; Return is Yes.
-        questions.answer([](QMessageBox &box) {
-            testing::RealQuestions::press(box, Qt::Key_Escape);
-            testing::RealQuestions::closeBox(box);
-            QVERIFY(box.isVisible());
-            testing::RealQuestions::press(box, Qt::Key_Return);
-        });
-        for (int press = 1; press <= 2; ++press) {
-            QWidget *focused = QApplication::focusWidget();
-            QVERIFY(focused && focused->window() == window.get());
-            QTest::keyClick(focused, Qt::Key_Escape);
-            QTest::qWait(50);
-            QVERIFY(window->isVisible());
-        }
-        QVERIFY(questions.texts.isEmpty());
+        questions.answer(&testing::RealQuestions::refuseEscapeThenReturn);
+        questions.escapeTwice(*window);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(everything(), typed);
         QVERIFY(window->fld_fp_gebort()->hasFocus());
 
@@ -803,10 +793,7 @@ private slots:
         QVERIFY(window->hasUnsavedChanges());
         QVERIFY(window->cellText(0, 7).endsWith("Como")); // written back when Exit took the focus
 
-        questions.answer([](QMessageBox &box) {
-            box.button(QMessageBox::No)->setFocus();
-            testing::RealQuestions::press(box, Qt::Key_Space);
-        });
+        questions.answer(&testing::RealQuestions::answerNo);
         window->close();
         QVERIFY2(questions.allAnswered(), qPrintable(questions.errors.join('\n')));
         QCOMPARE(questions.texts.size(), 2);

@@ -64,6 +64,36 @@ public:
         QTest::qWait(150);
     }
 
+    // Answers: Escape and the close box first, which must leave the box
+    // up, then Return on the default button (Yes).
+    static void refuseEscapeThenReturn(QMessageBox &box)
+    {
+        press(box, Qt::Key_Escape);
+        closeBox(box);
+        QVERIFY(box.isVisible());
+        press(box, Qt::Key_Return);
+    }
+    // Answers "No", by Space on its button.
+    static void answerNo(QMessageBox &box)
+    {
+        box.button(QMessageBox::No)->setFocus();
+        press(box, Qt::Key_Space);
+    }
+
+    // Escape pressed twice on the window's focused control, as a hurried
+    // user does; after each the window must still be up, with no question.
+    void escapeTwice(const QWidget &window)
+    {
+        for (int time = 1; time <= 2; ++time) {
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused && focused->window() == &window);
+            QTest::keyClick(focused, Qt::Key_Escape);
+            QTest::qWait(50);
+            QVERIFY2(texts.isEmpty(), qPrintable(QStringLiteral("Escape asked: ") + texts.join(QLatin1Char('|'))));
+            QVERIFY(window.isVisible());
+        }
+    }
+
     // What a window holds: every text field's and choice list's text and
     // every button's check state, by control name, so that a test sees any
     // typed value lost.
