@@ -226,8 +226,10 @@ void TransactionGuard::rollback()
 
 // ---------------------------------------------------------------- ApplicationStore
 
-bool ApplicationStore::writeApplication(QString &gesId, const ColumnValues &columns, QString *errorText)
+bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &columns)
 {
+    QString &gesId = result.gesId;
+    QString *errorText = &result.errorText;
     if (gesId.isEmpty()) {
         const qint64 newId = drawCounterId(*mDb, IdCounter::Application, errorText);
         if (newId == 0)
@@ -245,6 +247,7 @@ bool ApplicationStore::writeApplication(QString &gesId, const ColumnValues &colu
         return false;
     if (stored.toLongLong() == 0) {
         *errorText = QStringLiteral("Das Gesuch %1 ist nicht mehr gespeichert.").arg(gesId);
+        result.applicationGone = true;
         mDb->setError(true, *errorText);
         return false;
     }
@@ -309,8 +312,11 @@ SaveResult ApplicationStore::inOneUnit(const std::function<bool(SaveResult &)> &
     if (!unit.isOpen())
         return failure(unit.errorText());
     SaveResult result;
-    if (!work(result))
-        return failure(result.errorText); // the guard rolls back
+    if (!work(result)) {
+        SaveResult failed = failure(result.errorText); // the guard rolls back
+        failed.applicationGone = result.applicationGone;
+        return failed;
+    }
     if (!unit.commit())
         return failure(unit.errorText());
     result.ok = true;
@@ -319,7 +325,7 @@ SaveResult ApplicationStore::inOneUnit(const std::function<bool(SaveResult &)> &
 
 SaveResult ApplicationStore::insertApplication(const ColumnValues &columns)
 {
-    return inOneUnit([&](SaveResult &result) { return writeApplication(result.gesId, columns, &result.errorText); });
+    return inOneUnit([&](SaveResult &result) { return writeApplication(result, columns); });
 }
 
 SaveResult ApplicationStore::updateApplication(const QString &gesId, const ColumnValues &columns)
@@ -328,7 +334,7 @@ SaveResult ApplicationStore::updateApplication(const QString &gesId, const Colum
         return failure(QStringLiteral("Das Gesuch hat keine Nummer."));
     return inOneUnit([&](SaveResult &result) {
         result.gesId = gesId;
-        return writeApplication(result.gesId, columns, &result.errorText);
+        return writeApplication(result, columns);
     });
 }
 
@@ -338,7 +344,7 @@ SaveResult ApplicationStore::saveFamilyApplication(const QString &gesId, const C
     return inOneUnit([&](SaveResult &result) {
         result.gesId = gesId;
         const bool update = !gesId.isEmpty();
-        return writeApplication(result.gesId, applicationColumns, &result.errorText)
+        return writeApplication(result, applicationColumns)
             && writeMembers(result.gesId, update, members, result.prsIds, &result.errorText);
     });
 }

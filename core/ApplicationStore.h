@@ -38,6 +38,10 @@ struct SaveResult {
     QString errorText;  // the database's error text when !ok
     QString gesId;      // the application id saved (drawn by an insert); empty when !ok
     QStringList prsIds; // the members' person ids, in member order; empty when !ok
+    // The row to update is no longer stored (deleted by another program):
+    // the window tells the user so in its own language, not as a database
+    // error.
+    bool applicationGone = false;
     explicit operator bool() const { return ok; }
 };
 
@@ -138,8 +142,9 @@ public:
     // inserts); members = the person-list rows in list order, each with its
     // person-id cell as prsId and its 23 other columns (prs_nr, p_...). On
     // success it writes gesId and prsIds back into its list cells; on
-    // failure it shows "Datenbankfehler:" + errorText and keeps its own
-    // application id as it was (empty for an unsaved one, never "0").
+    // failure it shows "Datenbankfehler:" + errorText (or, for an
+    // application gone, its own message) and keeps its own application id
+    // as it was (empty for an unsaved one, never "0").
     SaveResult saveFamilyApplication(const QString &gesId, const ColumnValues &applicationColumns,
                                      const QVector<FamilyMember> &members);
 
@@ -151,7 +156,9 @@ private:
     // Runs work in one transaction: committed when it returns true, else
     // rolled back with the error text work has set.
     SaveResult inOneUnit(const std::function<bool(SaveResult &)> &work);
-    bool writeApplication(QString &gesId, const ColumnValues &columns, QString *errorText);
+    // Writes result.gesId's row (drawing the id when it is empty); fills
+    // result.errorText, and applicationGone, when it fails.
+    bool writeApplication(SaveResult &result, const ColumnValues &columns);
     bool writeMembers(const QString &gesId, bool keepPersonIds, const QVector<FamilyMember> &members,
                       QStringList &prsIds, QString *errorText);
 

@@ -1,6 +1,8 @@
 #include "Messages.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -26,6 +28,32 @@ QMessageBox::Icon toQt(DialogIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+// A question with no cancel answer: Qt would take "No" for Escape and for
+// the close box, but only a pressed button answers it here. Return and Space
+// still press the default and the focused button.
+class AnswerOnlyBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!clickedButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
 
 QWidget *dialogParent()
 {
@@ -53,7 +81,7 @@ void QtMessageService::showMessage(const QString &text)
 
 bool QtMessageService::askYesNo(const QString &title, const QString &text, DialogIcon icon)
 {
-    QMessageBox box(toQt(icon), title, text, QMessageBox::Yes | QMessageBox::No, dialogParent());
+    AnswerOnlyBox box(toQt(icon), title, text, QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -16,7 +16,8 @@ public:
     virtual ~MessageService() = default;
     // Modal message with an OK button.
     virtual void showMessage(const QString &text) = 0;
-    // Modal Yes/No question; true for Yes.
+    // Modal Yes/No question; true for Yes. It has no cancel answer: Escape
+    // and the close box leave it open until Yes or No is pressed.
     virtual bool askYesNo(const QString &title, const QString &text, DialogIcon icon) = 0;
     // Modal dialog with a message, an explanation and up to three buttons;
     // returns the index of the pressed caption, -1 when closed otherwise.

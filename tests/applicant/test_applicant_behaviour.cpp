@@ -7,6 +7,7 @@
 #include "core/CodeTables.h"
 #include "core/db/Database.h"
 #include "platform/TextFunctions.h"
+#include "tests/support/RealQuestions.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
@@ -106,7 +107,8 @@ private slots:
 
     void closeQuestion_data();
     void closeQuestion();
-    void closeBoxAndEscapeAskLikeExit();
+    void escapeKeepsTypedWorkExitAndCloseBoxAsk_data();
+    void escapeKeepsTypedWorkExitAndCloseBoxAsk();
     void unchangedWindowClosesWithoutQuestion();
     void deleteAsksAndDeletes_data();
     void deleteAsksAndDeletes();
@@ -928,22 +930,60 @@ void TestApplicantBehaviour::closeQuestion()
     }
 }
 
-void TestApplicantBehaviour::closeBoxAndEscapeAskLikeExit()
+void TestApplicantBehaviour::escapeKeepsTypedWorkExitAndCloseBoxAsk_data()
 {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("new B1") << "New" << "B1";
+    QTest::newRow("copy of an A1") << "Copy" << "A1";
+    QTest::newRow("edited A1") << "Update" << "A1";
+}
+
+// As a user at the keyboard, with the real Qt question: Escape, in the
+// window or in the question, never throws typed work away; Exit and the
+// close box ask, and only "No" discards.
+void TestApplicantBehaviour::escapeKeepsTypedWorkExitAndCloseBoxAsk()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, type);
     Session session;
-    auto w = session.openNew(QStringLiteral("B1"));
+    storeApplication({{"ges_id", "4"}, {"a_art", "A1"}, {"a_name", "Rossi"}, {"a_vname", "Anna"}});
+    auto w = mode == QLatin1String("New") ? session.openNew(type)
+                                          : session.open(type, QStringLiteral("4"), QStringLiteral("0"), mode);
     w->show();
-    w->fld_a_vname()->setText(QStringLiteral("Eva"));
-    session.messages.yesNoAnswers = {true, true};
-    w->close(); // the close box
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->fld_a_vname()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("maria"));
+    w->fld_a_gebort()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lugano"));
+    QVERIFY(w->hasUnsavedChanges());
+    const QStringList typed = testing::RealQuestions::typedValues(*w);
+    QVERIFY(typed.contains(QStringLiteral("fld_a_gebort=Lugano")));
+
+    testing::RealQuestions questions;
+    // Escape in the question and its close box leave it up; Return is Yes.
+    questions.answer(&testing::RealQuestions::refuseEscapeThenReturn);
+    questions.escapeTwice(*w);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(testing::RealQuestions::typedValues(*w), typed);
+
+    QTest::mouseClick(w->pbExit(), Qt::LeftButton);
+    QVERIFY2(questions.allAnswered(), qPrintable(questions.errors.join('\n')));
+    QCOMPARE(questions.texts, QStringList{QStringLiteral("Ci sono dati nin memorizzati. Vuole memorizzarli?")});
     QVERIFY(w->isVisible());
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    QVERIFY(w->isVisible());
-    QCOMPARE(session.messages.questions.size(), 2);
-    session.messages.yesNoAnswers = {false};
-    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QVERIFY(w->hasUnsavedChanges());
+    QCOMPARE(testing::RealQuestions::typedValues(*w), typed);
+
+    // The close box asks the same; "No" discards.
+    questions.answer(&testing::RealQuestions::answerNo);
+    w->close();
+    QVERIFY2(questions.allAnswered(), qPrintable(questions.errors.join('\n')));
+    QCOMPARE(questions.texts.size(), 2);
     QVERIFY(!w->isVisible());
-    QCOMPARE(session.messages.questions.size(), 3);
+    QVERIFY(!w->hasUnsavedChanges());
+    QCOMPARE(session.count(QStringLiteral("SELECT count(*) FROM a_gesuch")), 1);
 }
 
 void TestApplicantBehaviour::unchangedWindowClosesWithoutQuestion()

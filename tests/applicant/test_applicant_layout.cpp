@@ -687,11 +687,14 @@ void TestApplicantLayout::closePathsAskOnce_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("keepOpen");
+    QTest::addColumn<bool>("asks");
+    // Escape is no close request: the window has no cancel button.
     for (const char *path : {"close", "escape", "reject"}) {
+        const bool asks = QLatin1String(path) != QLatin1String("escape");
         QTest::newRow(qPrintable(QStringLiteral("%1, kept open").arg(QLatin1String(path))))
-            << QString::fromLatin1(path) << true;
+            << QString::fromLatin1(path) << true << asks;
         QTest::newRow(qPrintable(QStringLiteral("%1, closed").arg(QLatin1String(path))))
-            << QString::fromLatin1(path) << false;
+            << QString::fromLatin1(path) << false << asks;
     }
 }
 
@@ -699,6 +702,7 @@ void TestApplicantLayout::closePathsAskOnce()
 {
     QFETCH(QString, path);
     QFETCH(bool, keepOpen);
+    QFETCH(bool, asks);
     LaidOutWindow window;
     window.keepOpen = keepOpen;
     window.show();
@@ -713,9 +717,9 @@ void TestApplicantLayout::closePathsAskOnce()
     else
         window.reject();
 
-    QCOMPARE(window.closeQuestions, 1);
-    QCOMPARE(window.isVisible(), keepOpen);
-    QCOMPARE(finished.size(), keepOpen ? 0 : 1);
+    QCOMPARE(window.closeQuestions, asks ? 1 : 0);
+    QCOMPARE(window.isVisible(), keepOpen || !asks);
+    QCOMPARE(finished.size(), keepOpen || !asks ? 0 : 1);
 }
 
 // The list window runs the window with exec(); its close box ends the run

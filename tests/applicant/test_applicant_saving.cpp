@@ -94,6 +94,7 @@ private slots:
     void failedInsertLeavesWindowUnsaved();
     void failedIdDrawStopsTheInsert();
     void failedUpdateIsRolledBackAndReported();
+    void updateOfAMissingRowWritesNothing_data();
     void updateOfAMissingRowWritesNothing();
     void lockedFileFailsWithoutHoldingIt_data();
     void lockedFileFailsWithoutHoldingIt();
@@ -390,16 +391,27 @@ void TestApplicantSaving::failedUpdateIsRolledBackAndReported()
     QCOMPARE(app().mDB->transactionDepth(), 0);
 }
 
+void TestApplicantSaving::updateOfAMissingRowWritesNothing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("D") << "D" << "Das Gesuch 21 ist nicht mehr gespeichert.";
+    QTest::newRow("I") << "I" << "La domanda 21 non è più registrata.";
+    QTest::newRow("no language") << "" << "Das Gesuch 21 ist nicht mehr gespeichert.";
+}
+
+// The user is told in the window's language, not by a database error.
 void TestApplicantSaving::updateOfAMissingRowWritesNothing()
 {
-    Session session;
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    Session session(language);
     store(QStringLiteral("a_gesuch"), fullApplication(QStringLiteral("21"), QStringLiteral("A1")));
     auto w = session.open(QStringLiteral("A1"), QStringLiteral("21"), QStringLiteral("0"), QStringLiteral("Update"));
     QVERIFY(session.db.exec(QStringLiteral("DELETE FROM a_gesuch"))); // gone meanwhile
     w->fld_a_vname()->setText(QStringLiteral("Sara"));
     w->pbSave_Action(w->pbSave());
-    QCOMPARE(session.messages.shown.size(), 1);
-    QVERIFY(session.messages.shown.first().startsWith(QStringLiteral("Datenbankfehler:")));
+    QCOMPARE(session.messages.shown, QStringList{message});
     QVERIFY(!w->mGdRetStatus);
     QVERIFY(w->hasUnsavedChanges());
     QCOMPARE(session.count(QStringLiteral("SELECT count(*) FROM a_gesuch")), 0);

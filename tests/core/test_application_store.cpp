@@ -218,6 +218,7 @@ void TestApplicationStore::updateOfAMissingApplicationFails()
     const SaveResult saved = store.saveFamilyApplication(QStringLiteral("5"), familyRow(QStringLiteral("X"), false), familyOf(2));
     QVERIFY(!saved.ok);
     QCOMPARE(saved.errorText, QStringLiteral("Das Gesuch 5 ist nicht mehr gespeichert."));
+    QVERIFY(saved.applicationGone);
     QVERIFY(saved.gesId.isEmpty());
     QVERIFY(saved.prsIds.isEmpty());
     QCOMPARE(contents(*database), before); // no members under an application that is not there

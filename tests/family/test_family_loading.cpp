@@ -283,27 +283,96 @@ private slots:
         QCOMPARE(app().gGesId, mode == "Copy" ? QString() : gesId);
     }
 
+    // Every message of the window speaks its language: Italian for "I",
+    // German for any other code.
+    void messagesInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("message");
+        const struct {
+            const char *situation;
+            const char *german;
+            const char *italian;
+        } messages[] = {
+            {"application gone at Save", "Das Gesuch 12 ist nicht mehr gespeichert.", "La domanda 12 non è più registrata."},
+            {"members not read at Save", "Die Familienangehörigen wurden nicht gelesen: das Gesuch wird nicht gespeichert.",
+             "I familiari non sono stati letti: la domanda non viene salvata."},
+            {"application gone at load", "Das Gesuch ist nicht mehr gespeichert.", "La domanda non è più registrata."},
+            {"member gone at load", "Die Person ist nicht mehr gespeichert.", "La persona non è più registrata."},
+        };
+        for (const auto &message : messages) {
+            for (const char *lang : {"D", "I", ""}) {
+                QTest::addRow("%s, \"%s\"", message.situation, lang)
+                    << message.situation << lang
+                    << QString::fromUtf8(QLatin1String(lang) == QLatin1String("I") ? message.italian : message.german);
+            }
+        }
+    }
+
+    void messagesInTheWindowsLanguage()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, lang);
+        QFETCH(QString, message);
+        storeFamily();
+        if (situation == "application gone at load") {
+            editApplication("A2", lang, "99", "0", "Update");
+        } else if (situation == "member gone at load") {
+            editApplication("A2", lang, "12", "999", "Copy");
+        } else {
+            if (situation == "members not read at Save")
+                QVERIFY(mEnv->db->exec("ALTER TABLE a_personen RENAME TO a_personen_away"));
+            auto window = editApplication("A2", lang, "12", "0", "Update");
+            if (situation == "members not read at Save")
+                QVERIFY(mEnv->db->exec("ALTER TABLE a_personen_away RENAME TO a_personen"));
+            else
+                QVERIFY(mEnv->db->exec("DELETE FROM a_personen WHERE ges_id = 12; DELETE FROM a_gesuch WHERE ges_id = 12"));
+            mEnv->messages->shown.clear();
+            window->fld_a_vname()->setText("Carlo");
+            window->pbSave()->click();
+            QVERIFY(window->hasUnsavedChanges());
+        }
+        QCOMPARE(mEnv->messages->shown, QStringList{message});
+    }
+
     // Members that cannot be read leave an empty list, and Save refuses to
-    // replace the stored members by it.
+    // replace the stored members by it, or to store a copy without them,
+    // also once the file can be read again.
+    void membersThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("update") << "Update";
+        QTest::newRow("copy") << "Copy";
+    }
+
     void membersThatCannotBeRead()
     {
+        QFETCH(QString, mode);
         storeFamily();
         QVERIFY(mEnv->db->exec("ALTER TABLE a_personen RENAME TO a_personen_away"));
-        auto window = editApplication("A2", "D", "12", "0", "Update");
+        auto window = editApplication("A2", "D", "12", "0", mode);
         QCOMPARE(mEnv->messages->shown.size(), 1);
         QVERIFY(mEnv->messages->shown.first().startsWith("Datenbankfehler:"));
         QCOMPARE(window->tblFamPers()->rowCount(), 0);
         QCOMPARE(window->selectedPerson(), -1);
         QVERIFY(!window->membersLoaded());
         QCOMPARE(window->fld_a_name()->text(), QStringLiteral("USA"));
-        QCOMPARE(colour(window->lbl_a_adresse()), kRed); // marks still set
+        if (mode == "Update")
+            QCOMPARE(colour(window->lbl_a_adresse()), kRed); // marks still set
+        QVERIFY(mEnv->db->exec("ALTER TABLE a_personen_away RENAME TO a_personen"));
+        const QString applications = mEnv->db->queryText("SELECT group_concat(ges_id||a_name) FROM a_gesuch");
+        const QString members = mEnv->db->queryText("SELECT group_concat(prs_id||ges_id||p_name) FROM a_personen");
         window->fld_a_adresse()->setText("Via 3");
         window->pbSave()->click();
         QCOMPARE(mEnv->messages->shown.size(), 2);
         QCOMPARE(mEnv->messages->shown.last(),
                  QStringLiteral("Die Familienangehörigen wurden nicht gelesen: das Gesuch wird nicht gespeichert."));
         QVERIFY(window->hasUnsavedChanges());
-        QCOMPARE(app().gGesStatus, QStringLiteral("Update"));
+        QCOMPARE(app().gGesStatus, mode);
+        QCOMPARE(app().gGesId, mode == "Copy" ? QString() : QStringLiteral("12"));
+        QCOMPARE(mEnv->db->queryText("SELECT group_concat(ges_id||a_name) FROM a_gesuch"), applications);
+        QCOMPARE(mEnv->db->queryText("SELECT group_concat(prs_id||ges_id||p_name) FROM a_personen"), members);
     }
 
     void noStoredMembers()

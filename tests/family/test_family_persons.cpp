@@ -5,6 +5,8 @@
 
 #include "FamilyFixture.h"
 
+#include "tests/support/RealQuestions.h"
+
 #include <QPalette>
 
 using namespace familytest;
@@ -761,12 +763,74 @@ private slots:
         QCOMPARE(window->hasUnsavedChanges(), yes);
         QCOMPARE(app().gGesStatus, yes ? QStringLiteral("New") : QString());
         if (yes) {
-            // Escape asks as well.
-            mEnv->messages->yesNoAnswers = {false};
+            // Escape asks nothing and keeps the window; the close box asks.
             QTest::keyClick(window.get(), Qt::Key_Escape);
+            QCOMPARE(mEnv->messages->questions.size(), 1);
+            QVERIFY(window->isVisible());
+            mEnv->messages->yesNoAnswers = {false};
+            window->close();
             QCOMPARE(mEnv->messages->questions.size(), 2);
             QVERIFY(!window->isVisible());
         }
+    }
+
+    void escapeKeepsTypedWork_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("new A2") << "New" << "A2";
+        QTest::newRow("edited B2") << "Update" << "B2";
+        QTest::newRow("unsaved copy") << "Copy" << "A2";
+    }
+
+    // As a user at the keyboard, with the real Qt question: Escape, in the
+    // window or in the question, never throws typed work away; Exit and the
+    // close box ask, and only "No" discards.
+    void escapeKeepsTypedWork()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, type);
+        storeThreeMembers(type);
+        auto window = mode == "New" ? newApplication(type, "I") : editApplication(type, "I", "5", "0", mode);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->fld_a_vname()->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "carla");
+        window->fld_fp_gebort()->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "Como");
+        QVERIFY(window->hasUnsavedChanges());
+        auto everything = [&] {
+            QStringList values = testing::RealQuestions::typedValues(*window);
+            for (int r = 0; r < window->tblFamPers()->rowCount(); ++r)
+                values << row(*window, r).join('|');
+            return values;
+        };
+        const QStringList typed = everything();
+
+        testing::RealQuestions questions;
+        // Escape in the question and its close box leave it up; Return is Yes.
+        questions.answer(&testing::RealQuestions::refuseEscapeThenReturn);
+        questions.escapeTwice(*window);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(everything(), typed);
+        QVERIFY(window->fld_fp_gebort()->hasFocus());
+
+        QTest::mouseClick(window->pbExit(), Qt::LeftButton);
+        QVERIFY2(questions.allAnswered(), qPrintable(questions.errors.join('\n')));
+        QCOMPARE(questions.texts, QStringList{"Ci sono dati nin memorizzati. Vuole memorizzarli?"});
+        QVERIFY(window->isVisible());
+        QVERIFY(window->hasUnsavedChanges());
+        QVERIFY(window->cellText(0, 7).endsWith("Como")); // written back when Exit took the focus
+
+        questions.answer(&testing::RealQuestions::answerNo);
+        window->close();
+        QVERIFY2(questions.allAnswered(), qPrintable(questions.errors.join('\n')));
+        QCOMPARE(questions.texts.size(), 2);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(mEnv->db->queryText("SELECT count(*) FROM a_gesuch"), QStringLiteral("1"));
+        QCOMPARE(mEnv->db->queryText("SELECT a_vname FROM a_gesuch"), QStringLiteral("Bruno"));
     }
 
     // The focus leaving a field of the panel writes the panel into the row.

@@ -182,8 +182,13 @@ private slots:
         QCOMPARE(counter(4), QString::number(70 + count));
         // The list carries the ids the members are stored under.
         QCOMPARE(personIdCells(*window), ids);
-        QCOMPARE(window->cellText(0, frmGesFamilie::CellGesId), QStringLiteral("31"));
-        QCOMPARE(window->selectedPerson(), 0);
+        for (int r = 0; r < count; ++r)
+            QCOMPARE(window->cellText(r, frmGesFamilie::CellGesId), QStringLiteral("31"));
+        // The list and the panel stay as they were: the last member added
+        // is still the one shown.
+        QCOMPARE(window->selectedPerson(), count - 1);
+        QCOMPARE(window->fld_fp_name()->text(), QStringLiteral("Member%1").arg(count));
+        QCOMPARE(window->cellText(count - 1, frmGesFamilie::CellName), QStringLiteral("Member%1").arg(count));
         // B2 presets "Kind" for the members added: stored as its code.
         if (count > 1)
             QCOMPARE(sql("SELECT p_verhaeltnis FROM a_personen WHERE prs_id = 72"), QStringLiteral("K"));
@@ -348,7 +353,7 @@ private slots:
         window->fld_a_vname()->setText("Carlo");
         window->pbSave()->click();
         QCOMPARE(mEnv->messages->shown,
-                 QStringList{QStringLiteral("Datenbankfehler:Das Gesuch 12 ist nicht mehr gespeichert.")});
+                 QStringList{QStringLiteral("Das Gesuch 12 ist nicht mehr gespeichert.")});
         QCOMPARE(fileText(), before);
         QVERIFY(window->hasUnsavedChanges());
         QCOMPARE(window->tblFamPers()->rowCount(), 3);

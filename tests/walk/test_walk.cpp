@@ -70,6 +70,19 @@ void choose(QComboBox *list, const QString &text)
     list->setCurrentIndex(index);
 }
 
+// Escape pressed twice in a hurry on the focused field: an edit window has
+// no cancel answer, so it stays, asking nothing.
+void escapeTwice(QDialog &window, const testing::RecordingMessages &messages)
+{
+    for (int time = 1; time <= 2; ++time) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused && focused->window() == &window);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+    }
+    QCOMPARE(messages.questions.size(), 0);
+}
+
 void click(QAbstractButton *button)
 {
     QVERIFY(button);
@@ -548,6 +561,7 @@ private slots:
                 return;
             QVERIFY(window.hasUnsavedChanges());
             QCOMPARE(rows("SELECT count(*) FROM a_gesuch"), QStringList{"0"}); // nothing stored while typing
+            escapeTwice(window, mMessages);
 
             click(window.pbSave());
             QVERIFY(!window.hasUnsavedChanges());
@@ -668,6 +682,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(rows("SELECT count(*) FROM a_gesuch"), QStringList{"2"});
+            escapeTwice(window, mMessages);
 
             click(window.pbSave());
             QVERIFY(!window.hasUnsavedChanges());

@@ -206,7 +206,7 @@ void frmGesDetail::pbSave_Action(QPushButton *)
         if (newId != 0)
             mGdGesId = platform::numberToText(newId);
     }
-    // Nothing was stored (the database error has been shown): the window
+    // Nothing was stored (the user has been told why): the window
     // stays as it was, unsaved, so that closing still asks and the next Save
     // tries again.
     if (!mGdRetStatus)
@@ -777,7 +777,7 @@ bool frmGesDetail::fctUpdateGesuch(const QString &)
     // committed; ges_id and a_art are not among the columns written.
     const SaveResult saved = ApplicationStore(application->mDB.get()).updateApplication(mGdGesId, columnValues());
     if (!saved)
-        application->showDBError(saved.errorText);
+        reportSaveFailure(saved, mGdGesId);
     return saved.ok;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QScopedValueRollback>
 
@@ -33,6 +34,15 @@ void EditDialog::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
+void EditDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void EditDialog::reject()
 {
     if (!mCloseAllowed && Event_CancelClose(false))
@@ -54,6 +64,17 @@ bool EditDialog::keepOpenForUnsaved(bool &changed)
     AppInstance()->gGesStatus.clear();
     changed = false;
     return false;
+}
+
+void EditDialog::reportSaveFailure(const SaveResult &saved, const QString &gesId)
+{
+    if (!saved.applicationGone) {
+        AppInstance()->showDBError(saved.errorText);
+        return;
+    }
+    platform::messages().showMessage(lang::pick(QStringLiteral("Das Gesuch %1 ist nicht mehr gespeichert."),
+                                                QStringLiteral("La domanda %1 non è più registrata."))
+                                         .arg(gesId));
 }
 
 bool EditDialog::askAndDeleteApplication(const QString &gesId)

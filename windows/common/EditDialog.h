@@ -1,13 +1,15 @@
 #pragma once
 
 // The edit windows' way of closing: every close request (the close box,
-// close(), Escape, reject()) asks the window's Event_CancelClose once, which
-// can keep the window open; their frame; their Delete question; and their
-// Print.
+// close(), reject()) asks the window's Event_CancelClose once, which can keep
+// the window open; Escape does nothing, as an edit window has no cancel
+// button; their frame; their Delete question; and their Print.
 
 #include <QDialog>
 
 class QCloseEvent;
+struct SaveResult;
+class QKeyEvent;
 
 namespace toolkit {
 
@@ -20,7 +22,8 @@ public:
     virtual bool Event_CancelClose(bool appQuitting) = 0;
 
 public slots:
-    // Escape: goes through the same question as the close box.
+    // A close by the program or the window system: goes through the same
+    // question as the close box.
     void reject() override;
 
 protected:
@@ -30,12 +33,20 @@ protected:
     void applyFrame(const QString &name, const QString &title, const QSize &size);
 
     void closeEvent(QCloseEvent *event) override;
+    // Escape is swallowed, so that no key press can throw typed work away;
+    // Return and the other keys work as in any dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
     // The edit windows' answer to a close with unsaved changes: asks whether
     // to save them; Yes keeps the window open (true) so that the user can
     // save, No discards them, clearing gGesStatus and changed (false). With
     // nothing changed there is no question.
     bool keepOpenForUnsaved(bool &changed);
+
+    // Tells the user why a save stored nothing: "Datenbankfehler:" with the
+    // database's text, or, when the application gesId was deleted meanwhile,
+    // that it is no longer stored, in the window's language.
+    void reportSaveFailure(const SaveResult &saved, const QString &gesId);
 
     // Asks whether to delete the application and, on Yes, deletes it with
     // its family members in one unit of work. True when it is gone (an

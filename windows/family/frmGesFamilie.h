@@ -294,7 +294,9 @@ public:
     // (false, after the database error message, when nothing was stored),
     // or stores the window as a new application of the form type
     // gGdGesuchType (its new id, also put into gGesId; 0 when nothing was
-    // stored). Either reloads the person list from what was stored.
+    // stored). The update reloads the person list from what was stored and
+    // shows its first member; the insert puts the new ids into the rows and
+    // keeps the list and the member shown.
     bool fctUpdateGesuch(const QString &gesId);
     qint64 fctInsertGesuch(const QString &gesId);
     // Deletes the application and its members after the question, and

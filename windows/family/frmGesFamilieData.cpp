@@ -322,9 +322,9 @@ void frmGesFamilie::pbSave_Action(QPushButton *)
     // What was typed for the member shown goes into its row first: the
     // members are saved as the rows hold them.
     fctWritePanelBack();
-    if (!application->gGesId.isEmpty() && !mMembersLoaded) {
-        // The stored members were not read: saving would replace them by
-        // what the list holds, which is not them.
+    if (!mMembersLoaded) {
+        // The stored members were not read: saving would replace them, or
+        // give a copy, what the list holds, which is not them.
         platform::messages().showMessage(membersNotLoadedText());
         return;
     }
@@ -387,13 +387,22 @@ bool frmGesFamilie::storeApplication(const QString &gesId, const ColumnValues &a
     const SaveResult saved = ApplicationStore(application->mDB.get())
                                  .saveFamilyApplication(gesId, applicationColumns, membersOf(memberColumnValues()));
     if (!saved) {
-        application->showDBError(saved.errorText);
+        reportSaveFailure(saved, gesId);
         return false;
     }
     application->gGesId = saved.gesId;
     // The list takes the person ids the members are stored under, so that
-    // the next Save keeps them.
-    mMembersLoaded = fctLoadPersonen(platform::textToInteger(saved.gesId));
+    // the next Save keeps them. An update reads the members back, with the
+    // first one shown; after an insert the list and the panel stay as they
+    // were, the member shown included.
+    if (!gesId.isEmpty()) {
+        mMembersLoaded = fctLoadPersonen(platform::textToInteger(saved.gesId));
+        return true;
+    }
+    for (int person = 0; person < tblFamPers()->rowCount() && person < saved.prsIds.size(); ++person) {
+        setCellText(person, CellPrsId, saved.prsIds.at(person));
+        setCellText(person, CellGesId, saved.gesId);
+    }
     return true;
 }
 
