@@ -96,6 +96,7 @@ QString fileProblemMessage(const QString &shownPath, const db::FileCheck &check)
     case Outcome::Usable:
         break;
     case Outcome::NotADatabase:
+    case Outcome::Unfinished:
         return QStringLiteral("Die Datenbank-Datei kann nicht geöffnet werden:\n%1\n\n%2\n\nDas Programm wird beendet.")
             .arg(shownPath, check.detail);
     case Outcome::Damaged:
@@ -222,23 +223,28 @@ void App::Event_Open()
         return;
     }
 
+    // A failed upgrade step is shown once the start-up transaction has
+    // ended.
+    QStringList stepErrors;
     if (dbVersion < QLatin1String(kUpgradeThreshold)) {
-        // The start-up transaction held only the reading of the version.
-        EndTransaction();
         static const char *const steps[] = {
             "alter table a_betrieb add b_email text",
             "alter table a_gesuch add a_email text",
             "alter table a_gesuch add b_email text",
             "alter table a_personen add p_email text",
         };
-        // Each step is a unit of its own: a failed step is undone alone (and
-        // shown after it is undone), the others stay.
+        // Each step is a level of its own inside the start-up transaction:
+        // a failed step is undone alone, the others stay, and all of them
+        // are stored with the version at once or not at all.
         for (const char *step : steps) {
             BeginTransaction();
-            mDB->execute(QString::fromLatin1(step));
-            FinishTransaction(true);
+            if (mDB->execute(QString::fromLatin1(step))) {
+                EndTransaction();
+            } else {
+                stepErrors << mDB->errorMessage();
+                CancelTransaction();
+            }
         }
-        BeginTransaction();
     }
 
     version->edit();
@@ -248,6 +254,8 @@ void App::Event_Open()
     version->update();
     version->close();
     EndTransaction();
+    for (const QString &error : std::as_const(stepErrors))
+        showDBError(error);
 }
 
 void App::endWithMessage(const QString &problem)
@@ -273,6 +281,15 @@ void App::refuseFileAfterCheck(const db::FileCheck &verdict)
 }
 
 // ---------------------------------------------------------------- helpers
+
+bool App::mayWrite()
+{
+    const QString refused = writeRefusal();
+    if (refused.isEmpty())
+        return true;
+    showDBError(refused);
+    return false;
+}
 
 bool App::DBError()
 {
@@ -408,21 +425,21 @@ qint64 App::drawNewId(IdCounter counter)
 
 qint64 App::GetNewGesId()
 {
-    if (!writesAllowed())
+    if (!mayWrite())
         return 0;
     return drawNewId(IdCounter::Application);
 }
 
 qint64 App::GetNewPersId()
 {
-    if (!writesAllowed())
+    if (!mayWrite())
         return 0;
     return drawNewId(IdCounter::Person);
 }
 
 bool App::deleteWhere(const QString &sql, const QVariantList &params)
 {
-    if (!writesAllowed())
+    if (!mayWrite())
         return false;
     if (!mDB) {
         DBError();

@@ -48,6 +48,11 @@ public:
     // Shows "Datenbankfehler:" followed directly by the error text.
     void showDBError(const QString &errorText);
     bool CheckForError();
+    // Asks the file's write gate before a unit of work that writes: false,
+    // with the reason shown as a database error, while writes may not go
+    // on (nothing is shown once the file was found damaged: the program is
+    // ending with its own message).
+    bool mayWrite();
     void BeginTransaction();
     void EndTransaction();
     void CancelTransaction();

@@ -306,8 +306,9 @@ bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, co
 
 SaveResult ApplicationStore::inOneUnit(const std::function<bool(SaveResult &)> &work)
 {
-    if (!writesAllowed())
-        return failure(QStringLiteral("die Datenbank-Datei ist beschädigt"));
+    const QString refused = writeRefusal();
+    if (!refused.isEmpty())
+        return failure(refused);
     TransactionGuard unit(mDb);
     if (!unit.isOpen())
         return failure(unit.errorText());

@@ -4,6 +4,9 @@
 
 namespace {
 WriteGate *gWriteGate = nullptr;
+// A check that could not finish runs again after this long (or at the
+// next write, whichever comes first).
+constexpr int kRetryMs = 1000;
 }
 
 WriteGate *writeGate()
@@ -16,9 +19,9 @@ void setWriteGate(WriteGate *gate)
     gWriteGate = gate;
 }
 
-bool writesAllowed()
+QString writeRefusal()
 {
-    return !gWriteGate || gWriteGate->allowsWrite();
+    return gWriteGate ? gWriteGate->refusal() : QString();
 }
 
 // What the worker and the gate share: the check (which the gate may
@@ -51,7 +54,8 @@ void WriteGate::checkLater(const QString &path)
     stop();
     mPath = path;
     mState = State::Pending;
-    mStartTimer.start();
+    mUnfinished.clear();
+    mStartTimer.start(0);
 }
 
 void WriteGate::startCheck()
@@ -71,12 +75,21 @@ void WriteGate::startCheck()
     mThread->start();
 }
 
-bool WriteGate::allowsWrite()
+QString WriteGate::refusal()
 {
     startCheck();
     if (mState == State::Running)
         settle();
-    return mState != State::Refused;
+    switch (mState) {
+    case State::Open:
+        return QString();
+    case State::Refused:
+        return QStringLiteral("die Datenbank-Datei ist beschädigt");
+    case State::Pending:
+    case State::Running:
+        break;
+    }
+    return mUnfinished.isEmpty() ? QStringLiteral("the check of the database file did not finish") : mUnfinished;
 }
 
 // Takes the verdict of the running check, waiting for its thread to end.
@@ -89,6 +102,15 @@ void WriteGate::settle()
     mRun.reset();
     if (verdict.outcome == db::FileCheck::Outcome::Usable) {
         mState = State::Open;
+        mUnfinished.clear();
+        return;
+    }
+    if (verdict.outcome == db::FileCheck::Outcome::Unfinished) {
+        // Nothing found wrong, but the file is not checked yet: writes
+        // wait for the next run.
+        mState = State::Pending;
+        mUnfinished = verdict.detail;
+        mStartTimer.start(kRetryMs);
         return;
     }
     mState = State::Refused;

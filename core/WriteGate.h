@@ -32,9 +32,13 @@ public:
     void checkLater(const QString &path);
     // Starts a pending check now.
     void startCheck();
-    // Waits for a pending or running check's verdict; true when the file
-    // may be written. False for good once the file was found unusable.
-    bool allowsWrite();
+    // Waits for a pending or running check's verdict; empty when the file
+    // may be written, else why not, for the unit's error message. Refused
+    // for good once the file was found unusable; a check that could not
+    // finish (another program writing a long time) refuses this write only
+    // and runs again.
+    QString refusal();
+    bool allowsWrite() { return refusal().isEmpty(); }
     bool isChecking() const { return mState == State::Pending || mState == State::Running; }
     bool refusesWrites() const { return mState == State::Refused; }
 
@@ -52,6 +56,7 @@ private:
 
     State mState = State::Open;
     QString mPath;
+    QString mUnfinished; // the engine's words when the last check could not finish
     QTimer mStartTimer;
     std::shared_ptr<Run> mRun;
     QThread *mThread = nullptr;
@@ -61,5 +66,9 @@ private:
 // without one, writes go ahead.
 WriteGate *writeGate();
 void setWriteGate(WriteGate *gate);
-// What a unit of work asks before it begins (see WriteGate::allowsWrite).
-bool writesAllowed();
+// What a unit of work asks before it begins (see WriteGate::refusal).
+QString writeRefusal();
+inline bool writesAllowed()
+{
+    return writeRefusal().isEmpty();
+}

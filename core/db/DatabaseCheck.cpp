@@ -36,9 +36,18 @@ sqlite3 *openExisting(const QString &path, QString *message)
 // The outcome of a statement that failed with rc.
 FileCheck failedRun(int rc, const QString &engineMessage)
 {
-    if ((rc & 0xFF) == SQLITE_CORRUPT)
+    switch (rc & 0xFF) {
+    case SQLITE_CORRUPT:
         return failed(FileCheck::Outcome::Damaged, engineMessage);
-    return failed(FileCheck::Outcome::NotADatabase, engineMessage);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+        return failed(FileCheck::Outcome::Unfinished, engineMessage);
+    default:
+        return failed(FileCheck::Outcome::NotADatabase, engineMessage);
+    }
 }
 
 } // namespace

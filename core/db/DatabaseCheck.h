@@ -22,6 +22,10 @@ struct FileCheck {
         Damaged,      // pages that SQLite cannot read or that do not fit together
         FileReadOnly,
         FolderReadOnly,
+        // The full check could not finish for a passing reason (another
+        // program writing a long time, an I/O error, no memory): nothing
+        // was found wrong, and it can be run again.
+        Unfinished,
     };
     Outcome outcome = Outcome::Usable;
     QString detail; // the engine's words, for the message
@@ -31,8 +35,9 @@ struct FileCheck {
 // and its folder are writable. Reads no page beyond the schema.
 FileCheck checkDatabaseFile(const QString &path);
 
-// SQLite's quick_check of every page of a file: Usable, Damaged, or
-// NotADatabase when the check could not run.
+// SQLite's quick_check of every page of a file: Usable, Damaged,
+// Unfinished when it could not finish for a passing reason, or NotADatabase
+// when the check could not run at all.
 class WholeFileCheck {
 public:
     FileCheck run(const QString &path);

@@ -13,8 +13,15 @@
 #include "windows/list/frmGesAuswahl.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -48,6 +55,40 @@ void checkEndedOverDamage(const testing::ProbingMessages &messages, const Checke
     QCOMPARE(messages.othersCouldWrite, QList<bool>{true});
     QVERIFY(app().quitRequested());
     QVERIFY(checked.unchanged());
+}
+
+// Another program holding the file's exclusive lock, so that no connection
+// of the program can read it until release().
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const QString &path)
+    {
+        held = sqlite3_open_v2(QFile::encodeName(path).constData(), &mHandle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+               && sqlite3_exec(mHandle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~ExclusiveLock() { release(); }
+    void release()
+    {
+        if (mHandle)
+            sqlite3_exec(mHandle, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(mHandle);
+        mHandle = nullptr;
+    }
+    bool held = false;
+
+private:
+    sqlite3 *mHandle = nullptr;
+};
+
+// A new applicant window with a surname typed, ready to be saved.
+void openNewApplicant(frmGesDetail &window, const QString &surname)
+{
+    app().gGdGesuchType = QStringLiteral("A1");
+    app().gGesStatus = QStringLiteral("New");
+    app().gGesId.clear();
+    app().gPrsId = QStringLiteral("0");
+    window.fctEditGesuch(QString(), QStringLiteral("0"), QStringLiteral("New"));
+    window.fld_a_name()->setText(surname);
 }
 
 void wholeAndDamagedFile()
@@ -123,13 +164,8 @@ private slots:
         testing::ProbingMessages messages(checked.file.path());
         testing::RecordingPrinter printer;
         testing::startWith(app(), checked.file.path());
-        app().gGdGesuchType = QStringLiteral("A1");
-        app().gGesStatus = QStringLiteral("New");
-        app().gGesId.clear();
-        app().gPrsId = QStringLiteral("0");
         frmGesDetail window;
-        window.fctEditGesuch(QString(), QStringLiteral("0"), QStringLiteral("New"));
-        window.fld_a_name()->setText(QStringLiteral("Neumann"));
+        openNewApplicant(window, QStringLiteral("Neumann"));
         QVERIFY(writeGate()->isChecking());
 
         window.pbSave()->click();
@@ -145,6 +181,73 @@ private slots:
             QCOMPARE(checked.file.queryText(QStringLiteral("SELECT a_name FROM a_gesuch WHERE ges_id = 2001")),
                      QStringLiteral("Neumann"));
         }
+    }
+
+    // Save pressed while the check is still reading the file waits for its
+    // verdict and then stores the application.
+    void saveWhileTheCheckRuns()
+    {
+        CheckedFile checked(false);
+        QVERIFY(checked.valid);
+        testing::RecordingMessages messages;
+        testing::RecordingPrinter printer;
+        testing::startWith(app(), checked.file.path());
+        // Another program holds the file a moment, so that the check is
+        // still running when Save is pressed.
+        std::promise<bool> locked;
+        std::thread otherProgram([path = checked.file.path(), &locked] {
+            ExclusiveLock lock(path);
+            locked.set_value(lock.held);
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        });
+        const bool held = locked.get_future().get();
+        writeGate()->startCheck();
+        frmGesDetail window;
+        openNewApplicant(window, QStringLiteral("Neumann"));
+
+        window.pbSave()->click();
+        otherProgram.join();
+
+        QVERIFY(held);
+        QVERIFY(!writeGate()->isChecking());
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(window.mGdGesId, QStringLiteral("2001"));
+        QTest::qWait(50); // the finished check's own signal comes now, and changes nothing
+        QVERIFY(!writeGate()->isChecking());
+        QVERIFY(!app().quitRequested());
+    }
+
+    // A check that cannot read the file (another program holds it longer
+    // than the engine waits) finds nothing wrong: the program goes on, a
+    // Save meanwhile fails as on a locked file and keeps what was typed,
+    // and the check runs again once the file is free.
+    void checkThatCannotFinishRunsAgain()
+    {
+        CheckedFile checked(false);
+        QVERIFY(checked.valid);
+        testing::RecordingMessages messages;
+        testing::RecordingPrinter printer;
+        testing::startWith(app(), checked.file.path());
+        frmGesDetail window;
+        openNewApplicant(window, QStringLiteral("Neumann"));
+        ExclusiveLock lock(checked.file.path());
+        QVERIFY(lock.held);
+
+        window.pbSave()->click();
+
+        QVERIFY2(messages.shown == QStringList{QStringLiteral("Datenbankfehler:database is locked")},
+                 qPrintable(messages.shown.join(QLatin1String(" | "))));
+        QVERIFY(!app().quitRequested());
+        QVERIFY(window.mGdGesId.isEmpty());
+        QCOMPARE(window.fld_a_name()->text(), QStringLiteral("Neumann"));
+        QVERIFY(writeGate()->isChecking());
+
+        lock.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!writeGate()->isChecking(), 10000);
+        QVERIFY(!app().quitRequested());
+        window.pbSave()->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(window.mGdGesId, QStringLiteral("2001"));
     }
 };
 

@@ -305,6 +305,7 @@ private slots:
         BackgroundSearch worker(mDb->path(), SurnameSearch(QString()), QStringLiteral("D"), nullptr);
         QSignalSpy finished(&worker, &BackgroundSearch::finished);
         QTest::qWait(300); // the worker opens its connection meanwhile
+        QCOMPARE(finished.count(), 0); // and waits for the lock, as it should
         const int commit = sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close_v2(other);
         QCOMPARE(commit, SQLITE_OK);

@@ -11,7 +11,6 @@
 #include "core/App.h"
 #include "core/ApplicationStore.h"
 #include "core/Language.h"
-#include "core/WriteGate.h"
 #include "core/db/Database.h"
 #include "platform/Messages.h"
 #include "platform/TextFunctions.h"
@@ -430,7 +429,7 @@ bool frmGesDetail::fctUpdateBetrieb()
         {QStringLiteral("b_email"), toolkit::fieldText(fld_b_email())},
     };
 
-    if (!writesAllowed())
+    if (!application->mayWrite())
         return false;
     application->BeginTransaction();
     if (application->DBError())
