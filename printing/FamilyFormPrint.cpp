@@ -39,17 +39,16 @@ std::optional<QList<MemberRow>> fetchMembersForPrint(const QString &gesId, int l
                                                         : nullptr;
     db::RecordSetPtr rows;
     if (statement) {
-        // An id that is no whole number (a key of a file from elsewhere) is
-        // looked for as the text it is.
-        bool whole = false;
-        const qint64 number = gesId.toLongLong(&whole);
-        statement->bind(1, whole ? QVariant(number) : QVariant(gesId));
+        // The id as it is stored: the key column's type turns it into a
+        // number, or keeps it as text in a file from elsewhere whose keys
+        // are text.
+        statement->bind(1, gesId);
         rows = statement->select();
     }
     if (app->DBError() || !rows)
         return std::nullopt;
 
-    // A row counts only under exactly this id: a number bound for "012"
+    // A row counts only under exactly this id: "012" compared as a number
     // would also find the members of 12.
     QList<MemberRow> members;
     for (; !rows->eof() && members.size() < limit; rows->moveNext()) {

@@ -1715,6 +1715,34 @@ private slots:
         QCOMPARE(log.texts().first().text, expected);
     }
 
+    // In a file from elsewhere whose keys are text, "012" and "12" are two
+    // applications, each printed with its own members.
+    void membersOfATextKeyOnly_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("012") << "012" << "Leading";
+        QTest::newRow("12") << "12" << "Twelve";
+    }
+    void membersOfATextKeyOnly()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, expected);
+        testing::TempDatabase file(testing::Keys::AsText);
+        QVERIFY(file.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_art, a_name) VALUES ('012', 'A2', 'Rossi'), "
+                                         "('12', 'A2', 'Bianchi')")));
+        QVERIFY(file.exec(QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES "
+                                         "('1', '1', '012', 'Leading'), ('2', '1', '12', 'Twelve')")));
+        testing::startWith(*AppInstance(), file.path());
+        const DrawLog log = printRecorded(PrintForm::D_A2, id);
+        testing::startWith(*AppInstance(), mDb.path());
+        QStringList members;
+        for (const auto &text : log.texts())
+            if (text.text == QLatin1String("Leading") || text.text == QLatin1String("Twelve"))
+                members << text.text;
+        QCOMPARE(members, QStringList{expected});
+    }
+
     // Without its members a print would pass for an application without
     // any: a failed members' statement prints nothing.
     void failedMembersStatementPrintsNothing_data()
