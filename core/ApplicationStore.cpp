@@ -55,7 +55,7 @@ public:
         if (!mStatement || names != mColumns) {
             mColumns = names;
             mStatement = mDb.prepare(db::insertStatement(mTable, names));
-            if (!mStatement || names != mColumns) {
+            if (!mStatement) {
                 *errorText = mDb.errorMessage();
                 return false;
             }

@@ -149,19 +149,10 @@ QByteArrayView RowView::text(int column) const
 
 bool PreparedStatement::run()
 {
-    if (!bindParameters())
-        return false;
-    int rc;
-    while ((rc = sqlite3_step(mStmt)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE)
-        mDb.setOutcome(rc);
-    else
-        mDb.setError(false);
-    sqlite3_reset(mStmt);
+    const bool done = forEachRow([](const RowView &) {});
     // SQLite may end the transaction by itself after some failures.
     mDb.syncDepth();
-    return rc == SQLITE_DONE;
+    return done;
 }
 
 bool PreparedStatement::forEachRow(const std::function<void(const RowView &)> &row)
