@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -175,6 +176,52 @@ private slots:
             QVERIFY(app.gPrsId.isEmpty() && app.gPrsNr.isEmpty() && app.gGesStatus.isEmpty());
             QVERIFY(app.gGdGesuchType.isEmpty() && app.gNewestVersionTxt.isEmpty());
         }
+    }
+
+    void startUpWritesInOneTransaction_data()
+    {
+        QTest::addColumn<QString>("dbVersion");
+        QTest::addColumn<bool>("withEmail"); // the file has a_gesuch.a_email already
+        QTest::addColumn<int>("commits");
+        QTest::newRow("equal") << "4.1.0" << false << 0;
+        QTest::newRow("stamped only") << "4.09" << false << 1;
+        QTest::newRow("upgraded") << "4.0.4" << false << 1;
+        QTest::newRow("upgraded, one step failing") << "4.0.4" << true << 1;
+        QTest::newRow("newer") << "4.1.1" << false << 0;
+    }
+
+    // The upgrade's steps and the new version are stored together or not at
+    // all: a program ended halfway leaves the file as it was, to be upgraded
+    // whole at the next start. The file's change counter (header bytes 24 to
+    // 27) counts the transactions written into it.
+    void startUpWritesInOneTransaction()
+    {
+        QFETCH(QString, dbVersion);
+        QFETCH(bool, withEmail);
+        QFETCH(int, commits);
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        QVERIFY(file.exec(QStringLiteral("UPDATE a_ini SET txt_val_d = '%1' WHERE id = 1").arg(dbVersion)));
+        for (const QString &column : kEmailColumns) {
+            const QStringList parts = column.split(QLatin1Char('.'));
+            if (!(withEmail && column == QLatin1String("a_gesuch.a_email")))
+                QVERIFY(file.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(parts[0], parts[1])));
+        }
+        auto changeCounter = [&file] {
+            QFile db(file.path());
+            if (!db.open(QIODevice::ReadOnly) || !db.seek(24))
+                return -1;
+            const QByteArray bytes = db.read(4);
+            return bytes.size() == 4 ? int(qFromBigEndian<quint32>(bytes.constData())) : -1;
+        };
+        const int before = changeCounter();
+        QVERIFY(before >= 0);
+
+        testing::RecordingMessages messages;
+        testing::startWith(*AppInstance(), file.path());
+
+        QCOMPARE(changeCounter() - before, commits);
+        QCOMPARE(messages.shown.filter(QStringLiteral("Datenbankfehler:")).size(), withEmail ? 1 : 0);
     }
 
     void missingDatabaseFileEndsWithoutCreatingOne()
