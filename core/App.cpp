@@ -182,8 +182,13 @@ void App::Event_Open()
     // message box must not keep a lock on the file.
     BeginTransaction();
     db::RecordSetPtr version = fctGetDbVersion();
+    const bool versionLocked = !version && mDB->failedOnLock();
+    EndTransaction();
+    if (versionLocked) {
+        refuseLockedFile(false);
+        return;
+    }
     if (!version || !version->hasRow()) {
-        EndTransaction();
         // A version that cannot be read at all may lie on a damaged page:
         // such a file is named as damaged.
         if (!version) {
@@ -200,15 +205,10 @@ void App::Event_Open()
 
     const QString dbVersion = version->field(QStringLiteral("txt_val_d"));
     if (gProgVersionTxt < dbVersion) {
-        EndTransaction();
-        platform::messages().showMessage(QStringLiteral("Programmversion ") + gProgVersionTxt
-                                         + QStringLiteral(" stimmt  nicht mit DB-Version ") + dbVersion
-                                         + QStringLiteral(" überein. Programm TALVO bitte aktualisieren."));
-        requestQuit(1);
+        refuseNewerFile(dbVersion);
         return;
     }
     if (gProgVersionTxt == dbVersion) {
-        EndTransaction();
         // Nothing written at start-up: the full check of the file runs
         // after the list window is shown, and every write waits for it.
         mWriteGate->checkLater(mDB->path());
@@ -218,13 +218,44 @@ void App::Event_Open()
     // The start-up writes into the file: it is checked whole first.
     const db::FileCheck whole = db::WholeFileCheck().run(mDB->path());
     if (whole.outcome != db::FileCheck::Outcome::Usable) {
-        CancelTransaction();
         refuseFileAtStartUp(whole);
         return;
     }
+    upgradeDatabase();
+}
 
-    // A failed upgrade step is shown once the start-up transaction has
-    // ended.
+void App::upgradeDatabase()
+{
+    // The upgrade steps and the version stamp are one transaction, which
+    // takes the write lock at its begin and waits for another program's
+    // lock as a save does. A step refused for an ordinary reason (its
+    // column is there already) is undone alone and shown once the
+    // transaction has ended; a lock or a fault of the file or the disk at
+    // any statement, or at the commit, undoes the whole upgrade and ends
+    // the program: it never runs on a file that is not up to date.
+    TransactionGuard unit(mDB.get());
+    if (!unit.isOpen()) {
+        refuseUpgrade(unit.errorText());
+        return;
+    }
+    // Read again under the write lock: another copy of the program may
+    // have brought the file up to date meanwhile.
+    db::RecordSetPtr version = fctGetDbVersion();
+    if (!version || !version->hasRow()) {
+        unit.rollback();
+        refuseUpgrade(mDB->errorMessage());
+        return;
+    }
+    const QString dbVersion = version->field(QStringLiteral("txt_val_d"));
+    if (!(gProgVersionTxt > dbVersion)) {
+        unit.rollback();
+        if (gProgVersionTxt == dbVersion)
+            mWriteGate->checkLater(mDB->path());
+        else
+            refuseNewerFile(dbVersion);
+        return;
+    }
+
     QStringList stepErrors;
     if (dbVersion < QLatin1String(kUpgradeThreshold)) {
         static const char *const steps[] = {
@@ -233,29 +264,90 @@ void App::Event_Open()
             "alter table a_gesuch add b_email text",
             "alter table a_personen add p_email text",
         };
-        // Each step is a level of its own inside the start-up transaction:
-        // a failed step is undone alone, the others stay, and all of them
-        // are stored with the version at once or not at all.
+        // Each step is a level of its own inside the upgrade's transaction:
+        // a step that fails is undone alone, the others stay.
         for (const char *step : steps) {
-            BeginTransaction();
-            if (mDB->execute(QString::fromLatin1(step))) {
-                EndTransaction();
-            } else {
-                stepErrors << mDB->errorMessage();
-                CancelTransaction();
+            QString error;
+            bool ordinaryFailure = false;
+            {
+                TransactionGuard stepUnit(mDB.get(), false, TransactionGuard::Nesting::InsideCaller);
+                if (!stepUnit.isOpen()) {
+                    error = stepUnit.errorText();
+                } else if (!mDB->execute(QString::fromLatin1(step))) {
+                    error = mDB->errorMessage();
+                    ordinaryFailure = !mDB->failedOnTheFile();
+                    stepUnit.rollback();
+                    ordinaryFailure = ordinaryFailure && mDB->inTransaction();
+                } else if (stepUnit.commit()) {
+                    continue;
+                } else {
+                    error = stepUnit.errorText();
+                }
             }
+            if (!ordinaryFailure) {
+                unit.rollback();
+                refuseUpgrade(error);
+                return;
+            }
+            stepErrors << error;
         }
     }
 
-    version->edit();
+    bool stamped = version->edit();
     version->setField(QStringLiteral("txt_val_d"), gProgVersionTxt);
     version->setIntegerField(QStringLiteral("num_val"),
                              platform::textToInteger(platform::replaceAll(gProgVersionTxt, ".", "")));
-    version->update();
+    stamped = stamped && version->update();
     version->close();
-    EndTransaction();
+    if (!stamped) {
+        const QString error = mDB->errorMessage();
+        unit.rollback();
+        refuseUpgrade(error);
+        return;
+    }
+    if (!unit.commit()) {
+        refuseUpgrade(unit.errorText());
+        return;
+    }
     for (const QString &error : std::as_const(stepErrors))
         showDBError(error);
+}
+
+void App::refuseNewerFile(const QString &dbVersion)
+{
+    platform::messages().showMessage(QStringLiteral("Programmversion ") + gProgVersionTxt
+                                     + QStringLiteral(" stimmt  nicht mit DB-Version ") + dbVersion
+                                     + QStringLiteral(" überein. Programm TALVO bitte aktualisieren."));
+    requestQuit(1);
+}
+
+void App::refuseLockedFile(bool upgrading)
+{
+    const QString problem
+        = QStringLiteral("Ein anderes Programm verwendet die Datenbank-Datei:\n%1\n\n").arg(shownPathOf(mDB->path()))
+        + (upgrading ? QStringLiteral("Sie konnte nicht auf den Stand dieser Programmversion gebracht werden und "
+                                      "bleibt unverändert. ")
+                     : QString())
+        + QStringLiteral("Bitte das andere Programm schliessen und TALVO neu starten.\n\nDas Programm wird beendet.");
+    mDB.reset();
+    mIsConnected = false;
+    endWithMessage(problem);
+}
+
+void App::refuseUpgrade(const QString &errorText)
+{
+    // Nothing was written: the upgrade's transaction has been undone.
+    if (mDB->failedOnLock()) {
+        refuseLockedFile(true);
+        return;
+    }
+    const QString problem
+        = QStringLiteral("Die Datenbank-Datei konnte nicht auf den Stand dieser Programmversion gebracht werden:\n"
+                         "%1\n\n%2\n\nSie bleibt unverändert. Das Programm wird beendet.")
+              .arg(shownPathOf(mDB->path()), errorText);
+    mDB.reset();
+    mIsConnected = false;
+    endWithMessage(problem);
 }
 
 void App::endWithMessage(const QString &problem)
@@ -330,8 +422,30 @@ void App::BeginTransaction()
 
 void App::EndTransaction()
 {
-    if (mDB)
-        mDB->commit();
+    // A commit that fails (another program still reading the file after
+    // the wait) is undone and said: nothing after it may run inside a
+    // transaction that nobody will commit.
+    if (mDB && !mDB->commit()) {
+        mDB->rollbackKeepingError();
+        showDBError(mDB->errorMessage());
+    }
+}
+
+bool App::BeginWriteUnit()
+{
+    if (!mDB) {
+        DBError();
+        return false;
+    }
+    if (mDB->inTransaction()) {
+        showDBError(TransactionGuard::foreignTransactionText());
+        return false;
+    }
+    if (!mDB->beginTransaction(true)) {
+        DBError();
+        return false;
+    }
+    return true;
 }
 
 void App::CancelTransaction()
@@ -404,7 +518,7 @@ qint64 App::drawNewId(IdCounter counter)
     }
     // A level of its own inside a caller's transaction; alone, it takes the
     // write lock at its begin.
-    TransactionGuard unit(mDB.get());
+    TransactionGuard unit(mDB.get(), true, TransactionGuard::Nesting::InsideCaller);
     if (!unit.isOpen()) {
         showDBError(unit.errorText());
         return 0;
@@ -441,11 +555,8 @@ bool App::deleteWhere(const QString &sql, const QVariantList &params)
 {
     if (!mayWrite())
         return false;
-    if (!mDB) {
-        DBError();
+    if (!BeginWriteUnit())
         return false;
-    }
-    BeginTransaction();
     mDB->execute(sql, params);
     return FinishTransaction(true);
 }

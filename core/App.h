@@ -54,7 +54,13 @@ public:
     // ending with its own message).
     bool mayWrite();
     void BeginTransaction();
+    // Commits; a commit that fails is rolled back and shown.
     void EndTransaction();
+    // Begins the transaction of a unit of work that writes, taking the write
+    // lock at once. Refuses, with the reason shown as a database error, when
+    // a transaction is open already (it is not the unit's own) or the begin
+    // fails.
+    bool BeginWriteUnit();
     void CancelTransaction();
     // Ends the transaction of a unit of work: commits when the work succeeded
     // and the connection reports no error, else (or when the commit fails)
@@ -141,6 +147,12 @@ private:
     // ends. Found at start-up, the connection goes with it; found by the
     // check after the list window is up, the write gate keeps it unwritten.
     void endWithMessage(const QString &problem);
+    // Brings an older file up to date, or ends the program with the file
+    // unchanged.
+    void upgradeDatabase();
+    void refuseUpgrade(const QString &errorText);
+    void refuseLockedFile(bool upgrading);
+    void refuseNewerFile(const QString &dbVersion);
     void refuseFileAtStartUp(const db::FileCheck &verdict);
     void refuseFileAfterCheck(const db::FileCheck &verdict);
     std::unique_ptr<WriteGate> mWriteGate;

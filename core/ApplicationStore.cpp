@@ -3,6 +3,8 @@
 #include "WriteGate.h"
 #include "db/Database.h"
 
+#include <limits>
+
 namespace {
 
 const char *const kNoConnection = "keine Verbindung zur Datenbank";
@@ -159,7 +161,15 @@ qint64 IdDraw::next(QString *errorText)
         mFloor = highest.isNull() ? 0 : qMax<qint64>(highest.toLongLong(), 0);
         mKeysKnown = true;
     }
-    const qint64 newId = qMax(mLastId, mFloor) + 1;
+    const qint64 last = qMax(mLastId, mFloor);
+    if (last == std::numeric_limits<qint64>::max()) {
+        // The next id would not fit in a 64-bit integer; nothing is drawn.
+        return fail(mCounter == IdCounter::Application
+                        ? QStringLiteral("Es ist keine Gesuchsnummer mehr frei: die höchste Nummer ist vergeben.")
+                        : QStringLiteral("Es ist keine Personennummer mehr frei: die höchste Nummer ist vergeben."),
+                    errorText);
+    }
+    const qint64 newId = last + 1;
     mLastId = newId;
     mFloor = newId;
     return newId;
@@ -177,10 +187,21 @@ bool IdDraw::finish(QString *errorText)
 
 // ---------------------------------------------------------------- TransactionGuard
 
-TransactionGuard::TransactionGuard(db::Database *database, bool immediate) : mDb(database)
+QString TransactionGuard::foreignTransactionText()
+{
+    return QStringLiteral("Eine Transaktion, die nicht zu diesem Schritt gehört, ist noch offen; es wurde nichts "
+                          "gespeichert.");
+}
+
+TransactionGuard::TransactionGuard(db::Database *database, bool immediate, Nesting nesting) : mDb(database)
 {
     if (!mDb) {
         mErrorText = QString::fromLatin1(kNoConnection);
+        return;
+    }
+    if (nesting == Nesting::OwnTransaction && mDb->inTransaction()) {
+        mErrorText = foreignTransactionText();
+        mDb->setError(true, mErrorText);
         return;
     }
     if (!mDb->beginTransaction(immediate)) {

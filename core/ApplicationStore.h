@@ -90,14 +90,24 @@ private:
 // begin opens nothing.
 class TransactionGuard {
 public:
+    // Whether the unit may be a level inside a transaction that is already
+    // open (an id drawn for a caller's unit) or must be a transaction of its
+    // own. A unit of its own that finds one open refuses: what it wrote
+    // would be stored only if somebody else's transaction were committed.
+    enum class Nesting { OwnTransaction, InsideCaller };
+
     // immediate: take the write lock at the begin, so that a file another
     // program is writing to fails here and not halfway through.
-    explicit TransactionGuard(db::Database *database, bool immediate = true);
+    explicit TransactionGuard(db::Database *database, bool immediate = true,
+                              Nesting nesting = Nesting::OwnTransaction);
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard &) = delete;
     TransactionGuard &operator=(const TransactionGuard &) = delete;
 
     bool isOpen() const { return mOpen; }
+    // The error text of a unit that found another transaction open.
+    static QString foreignTransactionText();
+
     // Commits; when the commit fails the unit is rolled back. True when stored.
     bool commit();
     // Undoes the unit; the connection keeps reporting the error that caused it.

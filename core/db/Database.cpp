@@ -420,14 +420,44 @@ void Database::setError(bool failed, const QString &message)
 {
     mError = failed;
     mErrorMessage = failed ? message : QString();
+    mErrorCode = 0;
 }
 
 void Database::setOutcome(int rc)
 {
-    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) {
         setError(false);
-    else
+    } else {
         setError(true, QString::fromUtf8(sqlite3_errmsg(mDb)));
+        mErrorCode = rc & 0xff;
+    }
+}
+
+bool Database::failedOnLock() const
+{
+    return mError && (mErrorCode == SQLITE_BUSY || mErrorCode == SQLITE_LOCKED);
+}
+
+bool Database::failedOnTheFile() const
+{
+    if (!mError)
+        return false;
+    switch (mErrorCode) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Database::setBusyTimeout(int milliseconds)
@@ -578,8 +608,10 @@ bool Database::rollbackKeepingError()
 {
     const bool failed = mError;
     const QString message = mErrorMessage;
+    const int code = mErrorCode;
     const bool rolledBack = rollback();
     setError(failed, message);
+    mErrorCode = failed ? code : 0;
     return rolledBack;
 }
 

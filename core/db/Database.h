@@ -155,6 +155,16 @@ public:
     // Outcome of the most recent operation.
     bool error() const { return mError; }
     QString errorMessage() const { return mErrorMessage; }
+    // The engine's primary result code of a failure (SQLITE_BUSY, say); 0
+    // when the failure was not the engine's or there was none.
+    int errorCode() const { return mErrorCode; }
+    // Whether the last failure was another connection's lock on the file
+    // (SQLITE_BUSY or SQLITE_LOCKED), still there after the wait.
+    bool failedOnLock() const;
+    // Whether the last failure lies with the file rather than with the
+    // statement: a lock, an I/O error, a full disk, a file that is read-only
+    // or damaged.
+    bool failedOnTheFile() const;
 
     bool execute(const QString &sql, const QVariantList &params = {});
     PreparedStatementPtr prepare(const QString &sql);
@@ -164,7 +174,9 @@ public:
     // Transactions nest: the outermost begin opens a transaction, inner ones
     // set savepoints. commit() ends the innermost level; rollback() undoes
     // it alone (an inner level) or the whole transaction (the outermost).
-    // An immediate outermost begin takes the write lock at once.
+    // An immediate outermost begin takes the write lock at once. A commit
+    // that fails (another program still reading the file after the wait)
+    // leaves its level open: the caller rolls it back.
     bool beginTransaction(bool immediate = false);
     bool commit();
     bool rollback();
@@ -196,6 +208,7 @@ private:
     QString mPath;
     bool mError = false;
     QString mErrorMessage;
+    int mErrorCode = 0;
     int mDepth = 0;
 };
 

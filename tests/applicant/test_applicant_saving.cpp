@@ -92,6 +92,7 @@ private slots:
     void insertThenUpdateSameRow();
     void copyInsertsAndKeepsSource();
     void failedInsertLeavesWindowUnsaved();
+    void failedIdDrawStopsTheInsert_data();
     void failedIdDrawStopsTheInsert();
     void failedUpdateIsRolledBackAndReported();
     void updateOfAMissingRowWritesNothing_data();
@@ -358,18 +359,30 @@ void TestApplicantSaving::failedInsertLeavesWindowUnsaved()
     QVERIFY(!w.hasUnsavedChanges());
 }
 
+void TestApplicantSaving::failedIdDrawStopsTheInsert_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("counter row gone") << "DELETE FROM a_ini WHERE id = 3" << "Datenbankfehler:";
+    QTest::newRow("no id left") << "UPDATE a_ini SET num_val = 9223372036854775807 WHERE id = 3"
+                                << "Datenbankfehler:Es ist keine Gesuchsnummer mehr frei: die höchste Nummer ist vergeben.";
+}
+
 void TestApplicantSaving::failedIdDrawStopsTheInsert()
 {
+    QFETCH(QString, state);
+    QFETCH(QString, message);
     Session session;
-    QVERIFY(session.db.exec(QStringLiteral("DELETE FROM a_ini WHERE id = 3")));
+    QVERIFY(session.db.exec(state));
     auto w = session.openNew(QStringLiteral("B1"));
     w->fld_a_name()->setText(QStringLiteral("Rossi"));
     w->pbSave_Action(w->pbSave());
     QCOMPARE(session.messages.shown.size(), 1);
-    QVERIFY(session.messages.shown.first().startsWith(QStringLiteral("Datenbankfehler:")));
+    QVERIFY2(session.messages.shown.first().startsWith(message), qPrintable(session.messages.shown.first()));
     QCOMPARE(session.count(QStringLiteral("SELECT count(*) FROM a_gesuch")), 0);
     QVERIFY(w->mGdGesId.isEmpty());
     QVERIFY(w->hasUnsavedChanges());
+    QCOMPARE(w->fld_a_name()->text(), QStringLiteral("Rossi"));
     QCOMPARE(app().mDB->transactionDepth(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <limits>
 #include <memory>
 
 using testing::familyRow;
@@ -91,6 +92,7 @@ class TestApplicationStore : public QObject {
 private slots:
     void familySaves_data();
     void familySaves();
+    void keptPersonIdCountsForTheLaterDraws();
     void updateWritesOnlyTheGivenColumns();
     void updateOfAMissingApplicationFails();
     void copiedPersonIdsAreNotTakenOver();
@@ -133,6 +135,30 @@ void TestApplicationStore::familySaves_data()
                                                << "1/4";
     // A copy carries the source's person ids; it gets fresh ones.
     QTest::newRow("copy") << "copy" << 3 << QStringList{"4:1:Bianchi#1", "5:2:Bianchi#2", "6:3:Bianchi#3"} << "2/6";
+}
+
+// A member that keeps its id stores a key the save did not draw; with the
+// counter behind the stored keys, the members drawn after it must still get
+// ids above it.
+void TestApplicationStore::keptPersonIdCountsForTheLaterDraws()
+{
+    testing::TempDatabase file;
+    auto database = openConnection(file);
+    QVERIFY(database->execute(QStringLiteral(
+        "INSERT INTO a_gesuch (ges_id, a_art, a_name) VALUES ('5', 'A2', 'Bianchi'), ('12', 'A2', 'Rossi');"
+        "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES ('1', '1', '5', 'Bianchi'), "
+        "('3', '1', '12', 'Rossi');"
+        "UPDATE a_ini SET num_val = 0 WHERE id = 4;")));
+    const QVector<FamilyMember> members{familyMember(QString(), QStringLiteral("Rossi"), 1),
+                                        familyMember(QStringLiteral("3"), QStringLiteral("Rossi"), 2),
+                                        familyMember(QString(), QStringLiteral("Rossi"), 3)};
+    const SaveResult saved
+        = ApplicationStore(database.get()).saveFamilyApplication(QStringLiteral("12"), familyRow(QStringLiteral("Rossi"), false), members);
+    QVERIFY2(saved.ok, qPrintable(saved.errorText));
+    QCOMPARE(saved.prsIds, (QStringList{"2", "3", "4"}));
+    QCOMPARE(storedMembers(*database, QStringLiteral("12")), (QStringList{"2:1:Rossi#1", "3:2:Rossi#2", "4:3:Rossi#3"}));
+    QCOMPARE(storedMembers(*database, QStringLiteral("5")), QStringList{"1:1:"});
+    QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT num_val FROM a_ini WHERE id = 4")), QStringLiteral("4"));
 }
 
 void TestApplicationStore::familySaves()
@@ -495,18 +521,31 @@ void TestApplicationStore::guardRollsBackUnlessCommitted()
     expectNoUnitOpen(*database);
 
     // Inside a caller's transaction the guard is a level of its own.
+    const auto insideCaller = TransactionGuard::Nesting::InsideCaller;
     QVERIFY(database->beginTransaction());
     QVERIFY(database->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES (2)")));
     {
-        TransactionGuard inner(database.get());
+        TransactionGuard inner(database.get(), true, insideCaller);
         QVERIFY(database->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES (3)")));
     }
     QCOMPARE(database->transactionDepth(), 1);
     {
-        TransactionGuard inner(database.get());
+        TransactionGuard inner(database.get(), true, insideCaller);
         QVERIFY(database->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES (4)")));
         QVERIFY(inner.commit());
     }
+    // A unit of its own refuses to become part of a transaction it did not
+    // open: its work would be stored only with that transaction's commit.
+    {
+        TransactionGuard own(database.get());
+        QVERIFY(!own.isOpen());
+        QCOMPARE(own.errorText(), TransactionGuard::foreignTransactionText());
+        QVERIFY(!own.commit());
+    }
+    const SaveResult refused = ApplicationStore(database.get()).insertApplication({{QStringLiteral("a_art"), QStringLiteral("B1")}});
+    QVERIFY(!refused);
+    QCOMPARE(refused.errorText, TransactionGuard::foreignTransactionText());
+    QCOMPARE(database->transactionDepth(), 1);
     QVERIFY(database->commit());
     QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("2,4"));
 
@@ -593,6 +632,16 @@ void TestApplicationStore::idDrawOfAUnitGivesTheIdsOfDrawsOneByOne_data()
     QTest::newRow("keys below the counter stored between draws")
         << false << counter.arg(50) << QStringList{"draw", "3", "draw"} << "51 52 / 52";
     QTest::newRow("no draw") << false << counter.arg(9) << QStringList{"60"} << "/ 9";
+    // No id is left above the top of the 64-bit range: the draw fails and
+    // the counter stays.
+    const QString noneLeft = QStringLiteral("Es ist keine Personennummer mehr frei: die höchste Nummer ist vergeben.");
+    QTest::newRow("counter at the top of its range")
+        << false << counter.arg(std::numeric_limits<qint64>::max()) << QStringList{"draw"}
+        << noneLeft + QStringLiteral(" / 9223372036854775807");
+    QTest::newRow("key at the top of its range")
+        << false << keys.arg(QStringLiteral("(%1)").arg(std::numeric_limits<qint64>::max())) << QStringList{"draw"} << noneLeft + QStringLiteral(" / 0");
+    QTest::newRow("text key past the top of its range")
+        << true << keys.arg("('99999999999999999999')") << QStringList{"draw"} << noneLeft + QStringLiteral(" / 0");
 }
 
 void TestApplicationStore::idDrawOfAUnitGivesTheIdsOfDrawsOneByOne()
@@ -618,6 +667,10 @@ void TestApplicationStore::idDrawOfAUnitGivesTheIdsOfDrawsOneByOne()
             QString key = step;
             if (step == QLatin1String("draw")) {
                 const qint64 id = oneByOne ? drawCounterId(*database, IdCounter::Person, &error) : unit.next(&error);
+                if (id == 0) {
+                    ids << error;
+                    continue;
+                }
                 key = QString::number(id);
                 ids << key;
             } else if (!oneByOne) {

@@ -2,6 +2,7 @@
 // counters, fetch by id, the members' statement, deletes and the default
 // employer.
 
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -104,6 +105,45 @@ private slots:
         app().EndTransaction();
         QCOMPARE(mFile->queryText(QStringLiteral("SELECT num_val FROM a_ini WHERE id = 3")), QStringLiteral("1"));
         QVERIFY(messages.shown.isEmpty());
+    }
+
+    void failedCommitIsSaidAndUndone_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("delete members") << "delete members";
+        QTest::newRow("commit") << "commit";
+    }
+
+    // Another program reading the file past the connection's wait makes the
+    // commit fail: the unit says so and is undone, and no transaction stays
+    // open for later work to vanish into.
+    void failedCommitIsSaidAndUndone()
+    {
+        QFETCH(QString, unit);
+        QVERIFY(mFile->exec(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('1');"
+                                           "INSERT INTO a_personen (prs_id, ges_id) VALUES ('1', '1');")));
+        testing::RecordingMessages messages;
+        bool stored = true;
+        {
+            testing::OtherProgram reader(mFile->path(), testing::OtherProgram::Holds::ReadLock,
+                                         db::kBusyTimeoutMs + 1500);
+            QVERIFY(reader.held());
+            if (unit == QLatin1String("delete")) {
+                stored = app().fctDeleteGesuch(QStringLiteral("1"));
+            } else if (unit == QLatin1String("delete members")) {
+                stored = app().fctDeleteGesPersonen(QStringLiteral("1"));
+            } else {
+                app().BeginTransaction();
+                QVERIFY(app().mDB->execute(QStringLiteral("DELETE FROM a_gesuch")));
+                app().EndTransaction();
+            }
+        }
+        QVERIFY(!stored || unit == QLatin1String("commit"));
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("Datenbankfehler:database is locked")});
+        QVERIFY(!app().mDB->inTransaction());
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_gesuch")), QStringLiteral("1"));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_personen")), QStringLiteral("1"));
     }
 
     void fetchByIdFindsTheRowOrNone()

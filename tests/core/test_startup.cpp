@@ -5,9 +5,11 @@
 #include "tests/support/TestSupport.h"
 
 #include "core/WriteGate.h"
+#include "windows/applicant/frmGesDetail.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QtEndian>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -80,6 +82,7 @@ void checkStartUpEnds(const QString &path, const QString &messageStart)
     QVERIFY2(messages.shown[0].startsWith(messageStart), qPrintable(messages.shown[0]));
     QVERIFY2(messages.shown[0].contains(QDir::toNativeSeparators(path)), qPrintable(messages.shown[0]));
 }
+
 
 } // namespace
 
@@ -224,6 +227,71 @@ private slots:
         QCOMPARE(messages.shown.filter(QStringLiteral("Datenbankfehler:")).size(), withEmail ? 1 : 0);
     }
 
+    void upgradeBesideAnotherProgram_data()
+    {
+        QTest::addColumn<bool>("writer"); // else a reader
+        QTest::addColumn<int>("holdMs");  // against the connection's wait of 2 s
+        QTest::newRow("reader within the wait") << false << 400;
+        QTest::newRow("writer within the wait") << true << 400;
+        QTest::newRow("reader past the wait") << false << 3500;
+        QTest::newRow("writer past the wait") << true << 3500;
+    }
+
+    // An older file started while another program holds it is either
+    // brought up to date, with every later save of the session stored in
+    // it, or refused with one message and left as it was: the program never
+    // runs on in an upgrade that was not committed.
+    void upgradeBesideAnotherProgram()
+    {
+        QFETCH(bool, writer);
+        QFETCH(int, holdMs);
+        const bool refused = holdMs > db::kBusyTimeoutMs;
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        QVERIFY(file.exec(QStringLiteral("UPDATE a_ini SET txt_val_d = '4.0.4' WHERE id = 1")));
+        for (const QString &column : kEmailColumns) {
+            const QStringList parts = column.split(QLatin1Char('.'));
+            QVERIFY(file.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(parts[0], parts[1])));
+        }
+        const QByteArray before = fileHash(file.path());
+        const QStringList filesBefore = QDir(file.folder()).entryList(QDir::Files);
+
+        testing::RecordingMessages messages;
+        App &app = *AppInstance();
+        {
+            testing::OtherProgram other(file.path(), writer ? testing::OtherProgram::Holds::WriteLock : testing::OtherProgram::Holds::ReadLock,
+                               holdMs);
+            QVERIFY(other.held());
+            testing::startWith(app, file.path());
+        }
+        if (refused) {
+            QVERIFY(app.quitRequested());
+            QCOMPARE(app.requestedExitCode(), 1);
+            QVERIFY(!app.mDB);
+            QCOMPARE(messages.shown.size(), 1);
+            QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Ein anderes Programm verwendet die Datenbank-Datei:\n")
+                                                  + QDir::toNativeSeparators(file.path())),
+                     qPrintable(messages.shown[0]));
+            QVERIFY(messages.shown[0].contains(QStringLiteral("bleibt unverändert")));
+            QCOMPARE(fileHash(file.path()), before);
+            QCOMPARE(QDir(file.folder()).entryList(QDir::Files), filesBefore); // no journal left
+            return;
+        }
+        QVERIFY(!app.quitRequested());
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.shown.join(QLatin1Char('\n'))));
+        QVERIFY(!app.mDB->inTransaction());
+        QCOMPARE(file.queryText(QStringLiteral("SELECT txt_val_d FROM a_ini WHERE id = 1")), QStringLiteral("4.1.0"));
+        for (const QString &column : kEmailColumns)
+            QVERIFY2(hasColumn(file, column), qPrintable(column));
+        // A save of the session is in the file, seen by another connection.
+        const SaveResult saved = ApplicationStore(app.mDB.get())
+                                     .saveFamilyApplication(QString(), testing::familyRow(QStringLiteral("Neu"), true), {});
+        QVERIFY2(saved.ok, qPrintable(saved.errorText));
+        QCOMPARE(file.queryText(QStringLiteral("SELECT a_name FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
+                 QStringLiteral("Neu"));
+        QVERIFY(!app.mDB->inTransaction());
+    }
+
     void missingDatabaseFileEndsWithoutCreatingOne()
     {
         QTemporaryDir dir;
@@ -334,7 +402,7 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("damaged");
         for (const char *unit : {"insert", "update", "family save", "delete", "application id", "person id",
-                                 "delete members"}) {
+                                 "delete members", "default employer"}) {
             QTest::addRow("%s, whole file", unit) << unit << false;
             QTest::addRow("%s, damaged file", unit) << unit << true;
         }
@@ -380,6 +448,17 @@ private slots:
             stored = app.GetNewPersId() != 0;
         else if (unit == QLatin1String("delete members"))
             stored = app.fctDeleteGesPersonen(QStringLiteral("1"));
+        else if (unit == QLatin1String("default employer")) {
+            // The applicant window's "als Standardwerte speichern".
+            app.gGdGesuchType = QStringLiteral("A1");
+            app.gGesStatus = QStringLiteral("New");
+            frmGesDetail window;
+            window.fctEditGesuch(QString(), QStringLiteral("0"), QStringLiteral("New"));
+            window.fld_b_name()->setText(QStringLiteral("Rossi & Co"));
+            stored = window.fctUpdateBetrieb();
+            app.gGdGesuchType.clear();
+            app.gGesStatus.clear();
+        }
 
         QVERIFY(!writeGate()->isChecking());
         QCOMPARE(stored, !damaged);

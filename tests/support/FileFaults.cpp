@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/db/Database.h"
+
 #include <sqlite3.h>
 
 namespace testing {
@@ -61,6 +63,29 @@ void ProbingMessages::showMessage(const QString &text)
 {
     RecordingMessages::showMessage(text);
     othersCouldWrite.append(othersCanWrite(mPath));
+}
+
+OtherProgram::OtherProgram(const QString &path, Holds holds, int milliseconds)
+{
+    mThread.reset(QThread::create([this, path, holds, milliseconds] {
+        auto database = db::Database::open(path);
+        const bool held = database
+            && database->execute(holds == Holds::ReadLock ? QStringLiteral("BEGIN; SELECT count(*) FROM a_ini")
+                                                          : QStringLiteral("BEGIN IMMEDIATE"));
+        mHeld = held;
+        mStarted.release();
+        if (!held)
+            return;
+        QThread::msleep(milliseconds);
+        database->execute(QStringLiteral("COMMIT"));
+    }));
+    mThread->start();
+    mStarted.acquire();
+}
+
+OtherProgram::~OtherProgram()
+{
+    mThread->wait();
 }
 
 } // namespace testing

@@ -7,6 +7,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSemaphore>
+#include <QThread>
+
+#include <memory>
 #include <QString>
 
 namespace testing {
@@ -36,6 +40,23 @@ public:
 
 private:
     QString mPath;
+};
+
+// Another program that holds the file for a while, from a thread of its
+// own: a reader (a backup tool, a viewer) or a writer in the middle of its
+// transaction. Constructed once it holds the lock; its destructor waits for
+// the lock to go.
+class OtherProgram {
+public:
+    enum class Holds { ReadLock, WriteLock };
+    OtherProgram(const QString &path, Holds holds, int milliseconds);
+    ~OtherProgram();
+    bool held() const { return mHeld; }
+
+private:
+    std::unique_ptr<QThread> mThread;
+    QSemaphore mStarted;
+    bool mHeld = false;
 };
 
 } // namespace testing

@@ -429,10 +429,7 @@ bool frmGesDetail::fctUpdateBetrieb()
         {QStringLiteral("b_email"), toolkit::fieldText(fld_b_email())},
     };
 
-    if (!application->mayWrite())
-        return false;
-    application->BeginTransaction();
-    if (application->DBError())
+    if (!application->mayWrite() || !application->BeginWriteUnit())
         return false;
     db::RecordSetPtr employer = application->fctGetBetrieb();
     bool written = false;
