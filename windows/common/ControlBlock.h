@@ -22,7 +22,9 @@ namespace toolkit {
 
 enum class Kind {
     Label,       // QLabel, opaque, black text, no word wrap
-    TextField,   // QLineEdit; inputMask or maxLength from the block
+    TextField,   // QLineEdit; inputMask or maxLength from the block. A masked field
+                 // takes the mouse's caret no further than the end of what is typed
+                 // (in an empty field: its first place), so typing fills the mask
     ComboBox,    // editable QComboBox that never inserts or completes typed text; adding
                  // entries to an empty box selects the first (and raises Change), so
                  // setCurrentIndex(-1) afterwards leaves it without a choice

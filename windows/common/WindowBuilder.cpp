@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -43,6 +45,123 @@ public:
             }
         }
         return Acceptable;
+    }
+};
+
+// The places of an input mask (QLineEdit::inputMask(), "99.99.9999; "):
+// for each character the field shows, whether it is a place for a typed
+// character (true) or a separator (false), read as Qt reads the mask; and
+// the blank character shown in the places not typed.
+struct MaskPlaces {
+    QList<bool> typable;
+    QChar blank = QLatin1Char(' ');
+};
+
+MaskPlaces maskPlaces(const QString &inputMask)
+{
+    MaskPlaces places;
+    const qsizetype delimiter = inputMask.indexOf(QLatin1Char(';'));
+    const QString mask = delimiter < 0 ? inputMask : inputMask.left(delimiter);
+    if (delimiter >= 0 && delimiter + 1 < inputMask.size())
+        places.blank = inputMask.at(delimiter + 1);
+    bool escaped = false;
+    for (const QChar c : mask) {
+        if (escaped) {
+            places.typable.append(false);
+            escaped = false;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\\':
+            escaped = true;
+            break;
+        case '<': case '>': case '!': case '{': case '}': case '[': case ']':
+            break; // case modes and reserved characters take no place
+        case 'A': case 'a': case 'N': case 'n': case 'X': case 'x': case '9': case '0':
+        case 'D': case 'd': case '#': case 'H': case 'h': case 'B': case 'b':
+            places.typable.append(true);
+            break;
+        default:
+            places.typable.append(false);
+            break;
+        }
+    }
+    return places;
+}
+
+// Where the next typed character of a masked field goes when it continues
+// what is typed: after the last place typed and the separators that follow
+// it ("31.12." -> 6); 0 in an empty field, or the first place after the
+// mask's leading separators.
+int endOfTyped(const QLineEdit *field)
+{
+    const MaskPlaces places = maskPlaces(field->inputMask());
+    const QString shown = field->displayText(); // the blank places as the blank character
+    const qsizetype count = qMin(shown.size(), places.typable.size());
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (places.typable.at(i) && shown.at(i) != places.blank)
+            end = i + 1;
+    }
+    while (end < count && !places.typable.at(end))
+        ++end;
+    return int(end);
+}
+
+// A field with an input mask (the date fields, "99.99.9999") as masked
+// fields behave in the programs an office knows: the mouse places the caret
+// no further than the end of what is typed, in an empty field at its first
+// place, so that the characters typed fill the mask from there. Qt puts it
+// where the mouse is: past the last place, where nothing can be typed, or
+// amid the blank places, where a date typed lands in the year and is cut.
+// A click, a drag or a double-click within what is typed places the caret
+// or selects there as ever; so does the keyboard everywhere (Tab puts the
+// caret at the first place, as Qt does). No Q_OBJECT: to the windows and
+// their tests it is a QLineEdit, class name included.
+class MaskedField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QLineEdit::mousePressEvent(event);
+        if (event->button() != Qt::RightButton) // the context menu's click leaves the caret
+            keepWithinTyped();
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        QLineEdit::mouseMoveEvent(event);
+        if (event->buttons() & Qt::LeftButton) // a drag selecting
+            keepWithinTyped();
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        QLineEdit::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton)
+            keepWithinTyped();
+    }
+
+private:
+    // Moves the caret, and the other end of a selection, back to the end of
+    // what is typed where the mouse put them past it.
+    void keepWithinTyped()
+    {
+        if (inputMask().isEmpty())
+            return;
+        const int end = endOfTyped(this);
+        const int caret = cursorPosition();
+        const int anchor = !hasSelectedText() ? caret : caret == selectionStart() ? selectionEnd() : selectionStart();
+        if (caret <= end && anchor <= end)
+            return;
+        const int newCaret = qMin(caret, end);
+        const int newAnchor = qMin(anchor, end);
+        if (newAnchor == newCaret) {
+            deselect();
+            setCursorPosition(newCaret);
+        } else {
+            setSelection(newAnchor, newCaret - newAnchor);
+        }
     }
 };
 
@@ -164,7 +283,7 @@ QWidget *makeWidget(const ControlBlock &block, QWidget *parent)
         return label;
     }
     case Kind::TextField: {
-        auto *field = new QLineEdit(parent);
+        QLineEdit *field = block.inputMask ? new MaskedField(parent) : new QLineEdit(parent);
         if (block.inputMask)
             field->setInputMask(QString::fromLatin1(block.inputMask)); // also limits the length
         else if (block.maxLength > 0) {

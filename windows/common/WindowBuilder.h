@@ -12,7 +12,10 @@
 // Every control is a child of the window or of a group box in it, named by
 // its block; its font is the program's window font (windowFont) at the
 // block's pixel size, its letters set closer where a caption would not fit
-// (CaptionFit.h).
+// (CaptionFit.h). A text field with an input mask (a date field) is one
+// whose caret a click, drag or double-click puts no further than the end of
+// what is typed, in an empty field at its first place (see MaskedField in
+// WindowBuilder.cpp).
 
 #include "ControlBlock.h"
 
