@@ -2,6 +2,7 @@
 
 #include "ApplicationStore.h"
 #include "CodeTables.h"
+#include "FamilyMembers.h"
 #include "Language.h"
 #include "MainMenuBar.h"
 
@@ -18,11 +19,6 @@
 
 const char *const App::kProgramVersion = "4.1.0";
 const char *const App::kDatabaseFileName = "talvo.sqlite";
-const char *const App::kMembersStatement
-    = "SELECT prs_id,prs_nr,ges_id,p_name,p_vname,p_geb_datum,p_gebort,p_gebland,p_konfession,p_sex,p_zstand,"
-      "p_vorstrafe,p_name_m,p_vname_m,p_name_v,p_vname_v,p_staat,p_visum,p_pass_id,p_einreise,p_einreise_dat,"
-      "p_verhaeltnis,p_verhaeltnis_anders,p_pass_id_dat, p_email FROM a_personen WHERE ges_id = ? "
-      "ORDER BY ges_id, prs_nr ";
 
 namespace {
 const char *const kUpgradeThreshold = "4.0.5";
@@ -568,7 +564,7 @@ bool App::fctDeleteGesuch(const QString &gesId)
 
 bool App::fctDeleteGesPersonen(const QString &gesId)
 {
-    return deleteWhere(QStringLiteral("DELETE FROM a_personen WHERE ges_id = ?"), {gesId});
+    return deleteWhere(familymembers::deleteStatement(), {gesId});
 }
 
 bool App::fctDeleteBetrieb()

@@ -124,12 +124,6 @@ public:
 
     static const char *const kProgramVersion;
     static const char *const kDatabaseFileName;
-    // The family members of an application, in person-number order: what
-    // the family window lists and a family form prints. Its one parameter
-    // is the application id, bound as a number: the equality reads the
-    // members through the index on their application id, in a file whose
-    // ids are declared as numbers and in one where they are text.
-    static const char *const kMembersStatement;
 
 private:
     qint64 drawNewId(IdCounter counter);

@@ -1,5 +1,6 @@
 #include "ApplicationStore.h"
 
+#include "FamilyMembers.h"
 #include "WriteGate.h"
 #include "db/Database.h"
 
@@ -291,7 +292,9 @@ bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &
 bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, const QVector<FamilyMember> &members,
                                     QStringList &prsIds, QString *errorText)
 {
-    if (!run(*mDb, QStringLiteral("DELETE FROM a_personen WHERE ges_id = ?"), {gesId}, errorText))
+    // Exactly the members the family window read, by the rule it read them
+    // with: a row it did not show is never removed here.
+    if (!run(*mDb, familymembers::deleteStatement(), {gesId}, errorText))
         return false;
     IdDraw personIds(*mDb, IdCounter::Person);
     RowInserter inserter(*mDb, QStringLiteral("a_personen"));
@@ -375,7 +378,7 @@ SaveResult ApplicationStore::deleteApplication(const QString &gesId)
 {
     return inOneUnit([&](SaveResult &result) {
         result.gesId = gesId;
-        return run(*mDb, QStringLiteral("DELETE FROM a_personen WHERE ges_id = ?"), {gesId}, &result.errorText)
+        return run(*mDb, familymembers::deleteStatement(), {gesId}, &result.errorText)
             && run(*mDb, QStringLiteral("DELETE FROM a_gesuch WHERE ges_id = ?"), {gesId}, &result.errorText);
     });
 }

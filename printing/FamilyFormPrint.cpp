@@ -4,6 +4,7 @@
 #include "PrinterDialog.h"
 
 #include "core/App.h"
+#include "core/FamilyMembers.h"
 
 namespace printing {
 
@@ -35,13 +36,10 @@ bool startContinuationPage(PrintJob &job, const ContinuationPage &page, int memb
 std::optional<QList<MemberRow>> fetchMembersForPrint(const QString &gesId, int limit)
 {
     App *app = AppInstance();
-    const db::PreparedStatementPtr statement = app->mDB ? app->mDB->prepare(QString::fromLatin1(App::kMembersStatement))
-                                                        : nullptr;
+    const db::PreparedStatementPtr statement = app->mDB ? app->mDB->prepare(familymembers::selectStatement()) : nullptr;
     db::RecordSetPtr rows;
     if (statement) {
-        // The id as it is stored: the key column's type turns it into a
-        // number, or keeps it as text in a file from elsewhere whose keys
-        // are text.
+        // The same members as the family window lists, by the same rule.
         statement->bind(1, gesId);
         rows = statement->select();
     }

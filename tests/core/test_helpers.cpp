@@ -6,6 +6,8 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
+#include "core/FamilyMembers.h"
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -209,61 +211,118 @@ private slots:
         QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_gesuch WHERE ges_id = 5")), QStringLiteral("1"));
     }
 
-    void membersStatementReadsOnlyItsApplicationByTheIndex_data()
+    void membersAreFoundByOneRuleThroughTheIndex_data()
     {
-        QTest::addColumn<bool>("textKeys");
-        QTest::addColumn<qint64>("gesId");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("storedAsNumbers");
+        QTest::addColumn<QString>("gesId");
         QTest::addColumn<QStringList>("members");
-        for (const bool textKeys : {false, true}) {
-            const char *file = textKeys ? "keys declared as text" : "keys as numbers";
-            QTest::addRow("%s, 12", file) << textKeys << qint64(12) << QStringList{"12#1", "12#2", "12#10"};
-            QTest::addRow("%s, 1", file) << textKeys << qint64(1) << QStringList{"1#1"};
-            QTest::addRow("%s, 112", file) << textKeys << qint64(112) << QStringList{"112#1"};
-            QTest::addRow("%s, 120", file) << textKeys << qint64(120) << QStringList{"120#1"};
-            QTest::addRow("%s, none", file) << textKeys << qint64(2) << QStringList{};
+        for (const testing::Keys keys :
+             {testing::Keys::AsNumbers, testing::Keys::AsNumeric, testing::Keys::AsText, testing::Keys::Undeclared}) {
+            const QByteArray type = testing::declaredType(keys).isEmpty() ? QByteArray("no type")
+                                                                          : testing::declaredType(keys).toLatin1();
+            // A numeric column turns "012" and 12.0 into the key 12; where
+            // nothing or text is declared they are keys of their own.
+            const bool numeric = keys == testing::Keys::AsNumbers || keys == testing::Keys::AsNumeric;
+            for (const bool numbers : {false, true}) {
+                const char *stored = numbers ? "stored as numbers" : "stored as text";
+                auto row = [&](const char *id, const QStringList &members) {
+                    QTest::addRow("%s, %s, %s", type.constData(), stored, id)
+                        << int(keys) << numbers << QString::fromLatin1(id) << members;
+                };
+                row("12", numeric ? QStringList{"12#1", "12#2", "012#3", "12.0#4", "12#10"}
+                                  : QStringList{"12#1", "12#2", "12#10"});
+                row("012", numeric ? QStringList{} : QStringList{"012#3"});
+                row("1", {"1#1"});
+                row("112", {"112#1"});
+                row("120", {"120#1"});
+                row("2", {});
+            }
         }
     }
 
-    // The members' statement finds an application's members through the
-    // index on their application id, also in a file from elsewhere whose
-    // keys are declared as text, bound as the family window binds it: as a
-    // number. Members of applications whose ids share digits stay apart.
-    void membersStatementReadsOnlyItsApplicationByTheIndex()
+    // The members of an application are the rows whose key is its id, as
+    // text or as a number, whatever type the file declares for the key, and
+    // no others: not those of ids sharing its digits. The family window,
+    // Save, Delete and the print all take them by this one rule, which
+    // reads them, and removes them, through the index on their application
+    // id.
+    void membersAreFoundByOneRuleThroughTheIndex()
     {
-        QFETCH(bool, textKeys);
-        QFETCH(qint64, gesId);
+        QFETCH(int, keys);
+        QFETCH(bool, storedAsNumbers);
+        QFETCH(QString, gesId);
         QFETCH(QStringList, members);
-        testing::TempDatabase file(textKeys ? testing::Keys::AsText : testing::Keys::AsNumbers);
+        testing::TempDatabase file{testing::Keys(keys)};
         QVERIFY(file.isValid());
         QString error;
         auto database = db::Database::open(file.path(), &error);
         QVERIFY2(database, qPrintable(error));
         // Stored out of person-number order; "12#10" sorts after "12#2".
-        QVERIFY(database->execute(QStringLiteral(
-            "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_vname) VALUES ('5', 10, '12', '12#10'), "
-            "('1', 2, '12', '12#2'), ('2', 1, '12', '12#1'), ('3', 1, '1', '1#1'), ('4', 1, '112', '112#1'), "
-            "('6', 1, '120', '120#1'), ('7', 1, '21', '21#1')")));
-        QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT typeof(ges_id) FROM a_personen LIMIT 1")),
-                 textKeys ? QStringLiteral("text") : QStringLiteral("integer"));
+        QString rows = QStringLiteral("(5, 10, %1, '12#10'), (1, 2, %1, '12#2'), (2, 1, %1, '12#1'), "
+                                      "(3, 1, %2, '1#1'), (4, 1, %3, '112#1'), (6, 1, %4, '120#1'), "
+                                      "(7, 1, %5, '21#1'), (8, 3, '012', '012#3'), (9, 4, 12.0, '12.0#4')");
+        for (const char *key : {"12", "1", "112", "120", "21"})
+            rows = rows.arg(storedAsNumbers ? QString::fromLatin1(key) : QStringLiteral("'%1'").arg(key));
+        QVERIFY(database->execute(QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_vname) VALUES ")
+                                  + rows));
+        const testing::Keys declared = testing::Keys(keys);
+        const bool numericColumn = declared == testing::Keys::AsNumbers || declared == testing::Keys::AsNumeric;
+        const bool textColumn = declared == testing::Keys::AsText;
+        QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT typeof(ges_id) FROM a_personen WHERE prs_id = 2")),
+                 numericColumn || (!textColumn && storedAsNumbers) ? QStringLiteral("integer") : QStringLiteral("text"));
+        QStringList all;
+        for (auto everyRow = database->prepare(QStringLiteral("SELECT p_vname FROM a_personen ORDER BY prs_id"))->select();
+             everyRow->hasRow(); everyRow->moveNext())
+            all << everyRow->field(QStringLiteral("p_vname"));
 
-        const QString statement = QString::fromLatin1(App::kMembersStatement);
-        QStringList plan;
-        auto explain = database->prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement);
-        QVERIFY(explain);
-        explain->bind(1, gesId);
-        for (auto rows = explain->select(); rows->hasRow(); rows->moveNext())
-            plan << rows->field(QStringLiteral("detail"));
-        // A search on the index, not a scan of it in its order.
-        QVERIFY2(plan.contains(QLatin1String("SEARCH a_personen USING INDEX a_personen_ges_id (ges_id=?)")),
-                 qPrintable(plan.join(QLatin1Char('\n'))));
+        for (const QString &statement : {familymembers::selectStatement(), familymembers::deleteStatement()}) {
+            QStringList plan;
+            auto explain = database->prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement);
+            QVERIFY(explain);
+            explain->bind(1, gesId);
+            for (auto steps = explain->select(); steps->hasRow(); steps->moveNext())
+                plan << steps->field(QStringLiteral("detail"));
+            // A search on the index, not a scan of it in its order.
+            QVERIFY2(plan.contains(QLatin1String("SEARCH a_personen USING INDEX a_personen_ges_id (ges_id=?)")),
+                     qPrintable(statement + QLatin1Char('\n') + plan.join(QLatin1Char('\n'))));
+        }
 
-        auto select = database->prepare(statement);
+        auto select = database->prepare(familymembers::selectStatement());
         QVERIFY(select);
         select->bind(1, gesId);
         QStringList found;
-        for (auto rows = select->select(); rows->hasRow(); rows->moveNext())
-            found << rows->field(QStringLiteral("p_vname"));
+        for (auto member = select->select(); member->hasRow(); member->moveNext())
+            found << member->field(QStringLiteral("p_vname"));
         QCOMPARE(found, members);
+
+        // The removal takes the same rows, and only those.
+        QVERIFY(database->execute(familymembers::deleteStatement(), {gesId}));
+        QStringList kept;
+        for (auto left = database->prepare(QStringLiteral("SELECT p_vname FROM a_personen ORDER BY prs_id"))->select();
+             left->hasRow(); left->moveNext())
+            kept << left->field(QStringLiteral("p_vname"));
+        QStringList expectedKept = all;
+        for (const QString &member : members)
+            expectedKept.removeOne(member);
+        QCOMPARE(kept, expectedKept);
+    }
+
+    // Delete's removal of the members of an application by the application
+    // object, in a file whose keys have no type and are stored as numbers.
+    void deletingTheMembersOfAnApplication()
+    {
+        testing::TempDatabase file(testing::Keys::Undeclared);
+        QVERIFY(file.exec(QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_vname) VALUES "
+                                         "(1, 1, 12, 'a'), (2, 2, '12', 'b'), (3, 1, 112, 'c'), (4, 1, 1, 'd'), "
+                                         "(5, 1, 120, 'e')")));
+        testing::RecordingMessages messages;
+        testing::startWith(app(), file.path());
+        QVERIFY(app().fctDeleteGesPersonen(QStringLiteral("12")));
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(file.rows(QStringLiteral("SELECT p_vname FROM a_personen ORDER BY prs_id")),
+                 (QStringList{"c", "d", "e"}));
+        app().mDB.reset();
     }
 
     void defaultEmployerIsFetched()

@@ -30,10 +30,10 @@ inline App &app()
 // A fresh database, opened as the program does, and recorded messages.
 class Environment {
 public:
-    Environment()
+    explicit Environment(testing::Keys keys = testing::Keys::AsNumbers)
     {
         messages = std::make_unique<testing::RecordingMessages>();
-        db = std::make_unique<testing::TempDatabase>();
+        db = std::make_unique<testing::TempDatabase>(keys);
         testing::startWith(app(), db->path());
     }
     ~Environment()

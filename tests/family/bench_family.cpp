@@ -140,11 +140,11 @@ private slots:
             kRuns, [] {},
             [this] {
                 workOn(File::Large);
-                mWindow->fctLoadPersonen(kFamilyId);
+                mWindow->fctLoadPersonen(QString::number(kFamilyId));
             },
             [this] {
                 workOn(File::Small);
-                mWindow->fctLoadPersonen(kFamilyId);
+                mWindow->fctLoadPersonen(QString::number(kFamilyId));
             });
         QCOMPARE(mWindow->tblFamPers()->rowCount(), kMembers);
         QVERIFY(mMessages.shown.isEmpty());

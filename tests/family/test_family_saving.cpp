@@ -136,6 +136,76 @@ class TestFamilySaving : public QObject {
         return window;
     }
 
+    // A file whose keys are declared `keys`: application 12 (A2) with its
+    // members Primo (51) and Secondo (52), and the applications 1, 112 and
+    // 120 with one member each, every member's key stored as text (as the
+    // program writes it) or as a number (as a program before may have).
+    void storeKeyedFamilies(testing::Keys keys, bool keysAsNumbers)
+    {
+        mEnv.reset();
+        mEnv = std::make_unique<Environment>(keys);
+        for (const char *id : {"1", "12", "112", "120"}) {
+            QVERIFY(insertRow(*mEnv->db, "a_gesuch",
+                              {{"ges_id", id}, {"a_art", "A2"}, {"a_name", QStringLiteral("Family%1").arg(id)}}));
+        }
+        const struct {
+            int prsId;
+            int gesId;
+            int prsNr;
+            const char *name;
+        } stored[] = {{52, 12, 2, "Secondo"}, {61, 1, 1, "One"}, {51, 12, 1, "Primo"},
+                      {62, 112, 1, "OneTwelve"}, {63, 120, 1, "OneTwenty"}};
+        for (const auto &member : stored)
+            QVERIFY(insertRow(*mEnv->db, "a_personen", completeMember(member.prsId, member.gesId, member.prsNr, member.name)));
+        if (keysAsNumbers)
+            QVERIFY(mEnv->db->exec("UPDATE a_personen SET ges_id = CAST(ges_id AS INTEGER)"));
+        QVERIFY(mEnv->db->exec("UPDATE a_ini SET num_val = 120 WHERE id = 3; UPDATE a_ini SET num_val = 63 WHERE id = 4"));
+        const bool numericColumn = keys == testing::Keys::AsNumbers || keys == testing::Keys::AsNumeric;
+        const bool textColumn = keys == testing::Keys::AsText;
+        QCOMPARE(sql("SELECT group_concat(DISTINCT typeof(ges_id)) FROM a_personen"),
+                 numericColumn || (!textColumn && keysAsNumbers) ? QStringLiteral("integer") : QStringLiteral("text"));
+    }
+
+    // The members stored under an application id, as text or as a number,
+    // read without the program's rule: "prs_id:prs_nr:p_name", by number.
+    QString membersUnder(const QString &gesId) const
+    {
+        return sql(QStringLiteral("SELECT group_concat(m, ',') FROM (SELECT prs_id||':'||prs_nr||':'||p_name AS m "
+                                  "FROM a_personen WHERE CAST(ges_id AS TEXT) = '%1' ORDER BY prs_nr)")
+                       .arg(gesId));
+    }
+
+    // The members of the applications 1, 112 and 120, each key with its
+    // storage type.
+    QString otherMembers() const
+    {
+        return sql("SELECT group_concat(m, ',') FROM (SELECT prs_id||':'||quote(ges_id)||':'||p_name AS m "
+                   "FROM a_personen WHERE CAST(ges_id AS TEXT) IN ('1', '112', '120') ORDER BY prs_id)");
+    }
+
+    static QStringList names(const frmGesFamilie &window)
+    {
+        QStringList shown;
+        for (int r = 0; r < window.tblFamPers()->rowCount(); ++r)
+            shown << window.cellText(r, frmGesFamilie::CellName);
+        return shown;
+    }
+
+    static void addKeyRows()
+    {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("keysAsNumbers");
+        for (const testing::Keys keys :
+             {testing::Keys::AsNumbers, testing::Keys::AsNumeric, testing::Keys::AsText, testing::Keys::Undeclared}) {
+            const QString type = testing::declaredType(keys);
+            for (const bool numbers : {false, true}) {
+                QTest::addRow("%s, keys stored as %s", type.isEmpty() ? "no type" : qPrintable(type),
+                              numbers ? "numbers" : "text")
+                    << int(keys) << numbers;
+            }
+        }
+    }
+
 private slots:
     void init() { mEnv = std::make_unique<Environment>(); }
     void cleanup() { mEnv.reset(); }
@@ -462,6 +532,123 @@ private slots:
         QVERIFY(texts.contains("Member2"));
         QVERIFY(!texts.contains("Unsaved"));
         QVERIFY(!texts.contains("UnsavedMember"));
+    }
+    // ---------------------------------------------------------------- keys
+
+    // Whatever type the file declares for the members' key and however the
+    // keys are stored, Edit shows the two members of 12, and its Save keeps
+    // exactly those two: none lost, none doubled, the other applications'
+    // members untouched.
+    void editAndSaveKeepTheMembers_data() { addKeyRows(); }
+    void editAndSaveKeepTheMembers()
+    {
+        QFETCH(int, keys);
+        QFETCH(bool, keysAsNumbers);
+        storeKeyedFamilies(testing::Keys(keys), keysAsNumbers);
+        const QString others = otherMembers();
+        auto window = editApplication("A2", "D", "12", "0", "Update");
+        QCOMPARE(names(*window), (QStringList{"Primo", "Secondo"}));
+        QCOMPARE(personIdCells(*window), (QStringList{"51", "52"}));
+
+        window->fld_a_vname()->setText("Carlo");
+        window->pbSave()->click();
+        QVERIFY2(mEnv->messages->shown.isEmpty(), qPrintable(mEnv->messages->shown.join('\n')));
+        QVERIFY(!window->hasUnsavedChanges());
+        QCOMPARE(membersUnder("12"), QStringLiteral("51:1:Primo,52:2:Secondo"));
+        QCOMPARE(otherMembers(), others);
+        QCOMPARE(sql("SELECT count(*) FROM a_personen"), QStringLiteral("5"));
+        // The list read again after the Save shows what is stored.
+        QCOMPARE(names(*window), (QStringList{"Primo", "Secondo"}));
+        QCOMPARE(personIdCells(*window), (QStringList{"51", "52"}));
+    }
+
+    // In a file whose keys are text, "012" and "12" are two applications:
+    // Edit of "012" shows its own member, and its Save keeps both families
+    // as they were.
+    void editOfATextKeyKeepsItsOwnMembers()
+    {
+        storeKeyedFamilies(testing::Keys::AsText, false);
+        QVERIFY(insertRow(*mEnv->db, "a_gesuch", {{"ges_id", "012"}, {"a_art", "A2"}, {"a_name", "Leading"}}));
+        QVERIFY(insertRow(*mEnv->db, "a_personen", completeMember(70, 0, 1, "Zero")));
+        QVERIFY(mEnv->db->exec("UPDATE a_personen SET ges_id = '012' WHERE prs_id = '70'"));
+        auto window = editApplication("A2", "D", "012", "0", "Update");
+        QCOMPARE(names(*window), QStringList{"Zero"});
+
+        window->fld_a_vname()->setText("Carlo");
+        window->pbSave()->click();
+        QVERIFY2(mEnv->messages->shown.isEmpty(), qPrintable(mEnv->messages->shown.join('\n')));
+        QCOMPARE(membersUnder("012"), QStringLiteral("70:1:Zero"));
+        QCOMPARE(membersUnder("12"), QStringLiteral("51:1:Primo,52:2:Secondo"));
+        QCOMPARE(names(*window), QStringList{"Zero"});
+    }
+
+    // A copy of 12 takes its two members, as new members of the copy.
+    void copyTakesTheMembers_data() { addKeyRows(); }
+    void copyTakesTheMembers()
+    {
+        QFETCH(int, keys);
+        QFETCH(bool, keysAsNumbers);
+        storeKeyedFamilies(testing::Keys(keys), keysAsNumbers);
+        const QString twelveQuery = QStringLiteral("SELECT group_concat(m, ',') FROM (SELECT quote(ges_id)||':'||"
+                                                   "prs_id||':'||p_name AS m FROM a_personen WHERE CAST(ges_id AS "
+                                                   "TEXT) = '12' ORDER BY prs_nr)");
+        const QString twelve = sql(twelveQuery);
+        const QString others = otherMembers();
+        auto window = editApplication("A2", "D", "12", "0", "Copy");
+        QCOMPARE(names(*window), (QStringList{"Primo", "Secondo"}));
+
+        window->pbSave()->click();
+        QVERIFY2(mEnv->messages->shown.isEmpty(), qPrintable(mEnv->messages->shown.join('\n')));
+        QCOMPARE(app().gGesId, QStringLiteral("121"));
+        QCOMPARE(membersUnder("121"), QStringLiteral("64:1:Primo,65:2:Secondo"));
+        QCOMPARE(sql(twelveQuery), twelve);
+        QCOMPARE(otherMembers(), others);
+    }
+
+    // Delete removes the two members of 12 with it, and no other member.
+    void deleteRemovesTheMembers_data() { addKeyRows(); }
+    void deleteRemovesTheMembers()
+    {
+        QFETCH(int, keys);
+        QFETCH(bool, keysAsNumbers);
+        storeKeyedFamilies(testing::Keys(keys), keysAsNumbers);
+        const QString others = otherMembers();
+        auto window = editApplication("A2", "D", "12", "0", "Update");
+        window->show();
+        mEnv->messages->yesNoAnswers = {kYes};
+        window->pbDelete()->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(mEnv->messages->shown.isEmpty(), qPrintable(mEnv->messages->shown.join('\n')));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(sql("SELECT count(*) FROM a_gesuch WHERE ges_id = '12'"), QStringLiteral("0"));
+        QCOMPARE(membersUnder("12"), QString());
+        QCOMPARE(otherMembers(), others);
+        QCOMPARE(sql("SELECT count(*) FROM a_personen"), QStringLiteral("3"));
+    }
+
+    // The print of 12 from its window lists its two members, no other.
+    void printListsTheMembers_data() { addKeyRows(); }
+    void printListsTheMembers()
+    {
+        QFETCH(int, keys);
+        QFETCH(bool, keysAsNumbers);
+        storeKeyedFamilies(testing::Keys(keys), keysAsNumbers);
+        GermanA2Printing printing;
+        QVERIFY(printing.ok);
+        auto window = editApplication("A2", "D", "12", "0", "Update");
+        testing::DrawLog log;
+        {
+            testing::ScriptedPrinterDialog dialog;
+            dialog.answerRecording(log);
+            window->pbPrint()->click();
+        }
+        QVERIFY2(mEnv->messages->shown.isEmpty(), qPrintable(mEnv->messages->shown.join('\n')));
+        QStringList members;
+        for (const testing::DrawCall &call : log.texts()) {
+            if (QStringList{"Primo", "Secondo", "One", "OneTwelve", "OneTwenty"}.contains(call.text))
+                members << call.text;
+        }
+        QCOMPARE(members, (QStringList{"Primo", "Secondo"}));
     }
 };
 

@@ -1743,6 +1743,46 @@ private slots:
         QCOMPARE(members, QStringList{expected});
     }
 
+    // Whatever type the file declares for the members' key and however the
+    // keys are stored, 12 is printed with its two members, in person-number
+    // order, and with none of 1, 112 or 120.
+    void membersInEveryKeyType_data()
+    {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("keysAsNumbers");
+        for (const testing::Keys keys :
+             {testing::Keys::AsNumbers, testing::Keys::AsNumeric, testing::Keys::AsText, testing::Keys::Undeclared}) {
+            const QString type = testing::declaredType(keys);
+            for (const bool numbers : {false, true}) {
+                QTest::addRow("%s, keys stored as %s", type.isEmpty() ? "no type" : qPrintable(type),
+                              numbers ? "numbers" : "text")
+                    << int(keys) << numbers;
+            }
+        }
+    }
+    void membersInEveryKeyType()
+    {
+        QFETCH(int, keys);
+        QFETCH(bool, keysAsNumbers);
+        testing::TempDatabase file{testing::Keys(keys)};
+        QVERIFY(file.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_art, a_name) VALUES ('1', 'A2', 'A'), "
+                                         "('12', 'A2', 'B'), ('112', 'A2', 'C'), ('120', 'A2', 'D')")));
+        QString members = QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES "
+                                         "('1', '2', %2, 'Second'), ('2', '1', %1, 'One'), ('3', '1', %2, 'First'), "
+                                         "('4', '1', %3, 'OneTwelve'), ('5', '1', %4, 'OneTwenty')");
+        for (const char *key : {"1", "12", "112", "120"})
+            members = members.arg(keysAsNumbers ? QString::fromLatin1(key) : quoted(QString::fromLatin1(key)));
+        QVERIFY(file.exec(members));
+        testing::startWith(*AppInstance(), file.path());
+        const DrawLog log = printRecorded(PrintForm::D_A2, QStringLiteral("12"));
+        testing::startWith(*AppInstance(), mDb.path());
+        QVERIFY(mMessages.shown.isEmpty());
+        QStringList printed;
+        for (const auto &text : log.texts())
+            printed << text.text;
+        QCOMPARE(printed, (QStringList{"B", "First", "Second"}));
+    }
+
     // Without its members a print would pass for an application without
     // any: a failed members' statement prints nothing.
     void failedMembersStatementPrintsNothing_data()

@@ -29,13 +29,35 @@ QString queryText(db::Database &database, const QString &sql, const QVariantList
     return rows->field(rows->columnNames().value(0));
 }
 
+QString declaredType(Keys keys)
+{
+    switch (keys) {
+    case Keys::AsNumbers:
+        return QStringLiteral("INTEGER");
+    case Keys::AsText:
+        return QStringLiteral("TEXT");
+    case Keys::AsNumeric:
+        return QStringLiteral("NUMERIC");
+    case Keys::Undeclared:
+        break;
+    }
+    return QString();
+}
+
 TempDatabase::TempDatabase(Keys keys)
 {
     mPath = mDir.filePath(QStringLiteral("talvo.sqlite"));
     QString schema = schemaSql();
-    if (keys == Keys::AsText) {
-        schema.replace(QStringLiteral("ges_id INTEGER"), QStringLiteral("ges_id TEXT"));
-        schema.replace(QStringLiteral("prs_id INTEGER"), QStringLiteral("prs_id TEXT"));
+    if (keys != Keys::AsNumbers) {
+        const QString type = declaredType(keys);
+        const QString declared = type.isEmpty() ? QString() : QLatin1Char(' ') + type;
+        for (const char *key : {"ges_id", "prs_id"}) {
+            const QString name = QString::fromLatin1(key);
+            const QString schemaDeclaration = name + QStringLiteral(" INTEGER,");
+            if (!schema.contains(schemaDeclaration))
+                qFatal("the schema no longer declares %s as INTEGER", key);
+            schema.replace(schemaDeclaration, name + declared + QLatin1Char(','));
+        }
     }
     QString error;
     mValid = mDir.isValid() && db::createDatabaseFile(mPath, schema, &error);

@@ -19,9 +19,14 @@ namespace testing {
 // The installed schema as a string.
 QString schemaSql();
 
-// How a database declares its ids (ges_id, prs_id): as the schema does, or
-// as text, as a file from elsewhere may.
-enum class Keys { AsNumbers, AsText };
+// How a database declares its ids (ges_id, prs_id): as the schema does
+// (INTEGER), or as a file from elsewhere may: as text, as NUMERIC, or with
+// no type at all, where nothing converts a stored key.
+enum class Keys { AsNumbers, AsText, AsNumeric, Undeclared };
+
+// The declared type of the ids of a database made with these keys, as
+// SQL ("" for none).
+QString declaredType(Keys keys);
 
 // A temporary folder with a fresh database made from the schema file.
 class TempDatabase {

@@ -288,8 +288,9 @@ public:
     // Removes the selected member, never person "1".
     void fctDelPerson();
     // Reads the stored members of an application into the person list and
-    // selects the first; false when the database reported a failure.
-    bool fctLoadPersonen(qint64 gesId);
+    // selects the first; false when the database reported a failure. The
+    // id is the application's as the list holds it, its text.
+    bool fctLoadPersonen(const QString &gesId);
     // Saving: rewrites the stored application gesId and all its members
     // (false, after the database error message, when nothing was stored),
     // or stores the window as a new application of the form type

@@ -7,6 +7,7 @@
 
 #include "core/App.h"
 #include "core/ApplicationStore.h"
+#include "core/FamilyMembers.h"
 #include "core/db/Database.h"
 #include "platform/Messages.h"
 #include "platform/TextFunctions.h"
@@ -110,7 +111,7 @@ QString frmGesFamilie::personColumn(int cell)
 
 QString frmGesFamilie::personStatement()
 {
-    return QString::fromLatin1(App::kMembersStatement);
+    return familymembers::selectStatement();
 }
 
 QRgb frmGesFamilie::labelColour(const QLabel *label)
@@ -188,7 +189,7 @@ void frmGesFamilie::fctEditGesuch(const QString &gesId, const QString &prsId, co
         mMembersLoaded = true;
         startWithFirstPerson();
     } else {
-        mMembersLoaded = fctLoadPersonen(platform::textToInteger(mFnGesId));
+        mMembersLoaded = fctLoadPersonen(mFnGesId);
         if (copy) {
             // The copy's members are new members: they get ids of their own
             // when the copy is saved, and the source's stay its own.
@@ -225,7 +226,7 @@ void frmGesFamilie::forgetIds()
     app()->gPrsId.clear();
 }
 
-bool frmGesFamilie::fctLoadPersonen(qint64 gesId)
+bool frmGesFamilie::fctLoadPersonen(const QString &gesId)
 {
     App *application = app();
     clearPersons();
@@ -396,7 +397,7 @@ bool frmGesFamilie::storeApplication(const QString &gesId, const ColumnValues &a
     // first one shown; after an insert the list and the panel stay as they
     // were, the member shown included.
     if (!gesId.isEmpty()) {
-        mMembersLoaded = fctLoadPersonen(platform::textToInteger(saved.gesId));
+        mMembersLoaded = fctLoadPersonen(saved.gesId);
         return true;
     }
     for (int person = 0; person < tblFamPers()->rowCount() && person < saved.prsIds.size(); ++person) {
