@@ -8,7 +8,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
            libsqlite3-dev sqlite3 libssl-dev openssl fonts-liberation poppler-utils \
-           qt6-translations-l10n
+           qt6-translations-l10n qt6-wayland libxcb1-dev
 PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -6,7 +6,31 @@
 #include "platform/TextFunctions.h"
 #include "tests/support/TestMain.h"
 
+#include <QDir>
+#include <QLocalServer>
 #include <QMenu>
+#include <QTemporaryDir>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// An X display number nobody serves on this machine.
+QString unservedXDisplay()
+{
+    for (int number = 93;; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+}
+
+} // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -86,6 +110,89 @@ private slots:
         lacks = false; // the system always has its display
 #endif
         QCOMPARE(platform::lacksDisplay(arguments, environment), lacks);
+    }
+
+    // Each display that is set is opened before Qt tries: the program ends
+    // with its own message naming what it could not open, and starts where
+    // one opens. "%X" stands for an X display nobody serves; the Wayland
+    // socket lies in a fresh runtime folder: missing, left behind by a
+    // compositor that is gone (nobody listens), or served.
+    void displayThatCannotBeOpenedEndsTheProgramWithItsName_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("socket");
+        QTest::addColumn<bool>("runtimeFolder");
+        QTest::addColumn<QString>("failure");
+        const QString end = QStringLiteral(" Bitte das Programm in einer grafischen Sitzung starten.");
+        const QString x = QStringLiteral("TALVO kann die grafische Anzeige »%X« (DISPLAY) nicht öffnen.") + end;
+        const QString w =
+            QStringLiteral("TALVO kann die grafische Anzeige »wayland-93« (WAYLAND_DISPLAY) nicht öffnen.") + end;
+        QTest::newRow("nothing set") << "" << "" << "" << "" << true
+            << QStringLiteral("TALVO braucht eine grafische Anzeige und hat keine gefunden (weder DISPLAY noch "
+                              "WAYLAND_DISPLAY ist gesetzt). Bitte das Programm in einer grafischen Sitzung starten.");
+        QTest::newRow("X unserved") << "" << "%X" << "" << "" << true << x;
+        QTest::newRow("Wayland socket missing") << "" << "" << "wayland-93" << "" << true << w;
+        QTest::newRow("Wayland socket left behind") << "" << "" << "wayland-93" << "stale" << true << w;
+        QTest::newRow("Wayland served") << "" << "" << "wayland-93" << "served" << true << "";
+        QTest::newRow("Wayland served, no runtime folder") << "" << "" << "wayland-93" << "served" << false << w;
+        QTest::newRow("Wayland served by path") << "" << "" << "/wayland-93" << "served" << false << "";
+        QTest::newRow("Wayland served, X unserved") << "" << "%X" << "wayland-93" << "served" << true << "";
+        QTest::newRow("both unserved") << "" << "%X" << "wayland-93" << "stale" << true
+            << QStringLiteral("TALVO kann weder die grafische Anzeige »wayland-93« (WAYLAND_DISPLAY) noch »%X« "
+                              "(DISPLAY) öffnen.") + end;
+        QTest::newRow("platform chosen") << "offscreen" << "%X" << "wayland-93" << "" << true << "";
+    }
+
+    void displayThatCannotBeOpenedEndsTheProgramWithItsName()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, socket);
+        QFETCH(bool, runtimeFolder);
+        QFETCH(QString, failure);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QString socketPath = runtime.filePath(QStringLiteral("wayland-93"));
+        display.replace(QLatin1String("%X"), unservedXDisplay());
+        failure.replace(QLatin1String("%X"), display);
+        if (wayland.startsWith(QLatin1Char('/')))
+            wayland = socketPath;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/office"));
+        const QPair<const char *, QString> values[] = {
+            {"QT_QPA_PLATFORM", platform}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland},
+            {"XDG_RUNTIME_DIR", runtimeFolder ? runtime.path() : QString()}};
+        for (const auto &[name, value] : values) {
+            if (!value.isEmpty())
+                environment.insert(QString::fromLatin1(name), value);
+        }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        QLocalServer server;
+        if (socket == QLatin1String("served"))
+            QVERIFY2(server.listen(socketPath), qPrintable(server.errorString()));
+        if (socket == QLatin1String("stale")) {
+            // Bound and never listened on: what a compositor that died leaves.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            const QByteArray file = QFile::encodeName(socketPath);
+            QVERIFY(size_t(file.size()) < sizeof(address.sun_path));
+            std::memcpy(address.sun_path, file.constData(), size_t(file.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+            ::close(fd);
+            QVERIFY(QFile::exists(socketPath));
+        }
+#else
+        failure.clear(); // the system always has its display
+#endif
+        const platform::DisplayChoice choice = platform::chooseDisplay({}, environment);
+        QCOMPARE(choice.failure, failure);
+        // Qt keeps its own order where the first display it tries opens.
+        QCOMPARE(choice.platform, QString());
+        QVERIFY(!choice.openDisplay);
     }
 
     void menuBarIsBuiltOnceWithFixedCaptions()
