@@ -89,6 +89,9 @@ void checkStartUpEnds(const QString &path, const QString &messageStart)
 class StartupTest : public QObject {
     Q_OBJECT
 
+    // What the accessor gave before the first test started anything.
+    App *const mAppBeforeTests = AppInstance();
+
 private slots:
     void versionCheck_data()
     {
@@ -496,11 +499,13 @@ private slots:
         QVERIFY(!writeGate()->refusesWrites());
     }
 
+    // The application object the program's main created, and after every
+    // start-up, window and check above still that same object.
     void appInstanceIsTheOneApplicationObject()
     {
-        QVERIFY(AppInstance());
-        QCOMPARE(AppInstance(), qobject_cast<App *>(QCoreApplication::instance()));
-        QCOMPARE(AppInstance(), AppInstance());
+        QVERIFY(mAppBeforeTests);
+        QCOMPARE(static_cast<QObject *>(mAppBeforeTests), QCoreApplication::instance());
+        QCOMPARE(AppInstance(), mAppBeforeTests);
     }
 };
 

@@ -372,7 +372,8 @@ private slots:
 
     // Eight members, so that the vertical scroll bar shows: the four
     // columns share the width beside it, no horizontal bar is needed, every
-    // heading and text shows whole, and at least five members are in sight.
+    // heading and text shows whole, and rows one line of the list's font
+    // high leave six members wholly in sight.
     void personListShowsItsColumnsWhole_data()
     {
         QTest::addColumn<QString>("type");
@@ -405,7 +406,9 @@ private slots:
             shown += list->columnWidth(column);
         QCOMPARE(shown, list->viewport()->width());
         QCOMPARE(testing::cutTexts(list), QStringList());
-        QVERIFY2(testing::rowsInSight(list) >= 5, qPrintable(QString::number(testing::rowsInSight(list))));
+        for (int row = 0; row < 8; ++row)
+            QCOMPARE(list->rowHeight(row), testing::lineRowHeight(list));
+        QCOMPARE(testing::rowsInSight(list), 6);
     }
 
     void title_data()

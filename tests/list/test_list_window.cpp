@@ -171,8 +171,8 @@ private slots:
     }
 
     // A long list: no horizontal scroll bar beside the vertical one, every
-    // heading and text of the rows in sight shows whole, and rows as tall
-    // as their text needs leave at least fourteen in sight.
+    // heading and text of the rows in sight shows whole, and rows one line
+    // of the list's font high leave seventeen wholly in sight.
     void listShowsItsColumnsWholeAndEnoughRows()
     {
         for (int i = 1; i <= 40; ++i)
@@ -190,7 +190,18 @@ private slots:
         QTRY_VERIFY(list->verticalScrollBar()->isVisible()); // laid out when the loop runs
         QVERIFY(!list->horizontalScrollBar()->isVisible());
         QCOMPARE(testing::cutTexts(list), QStringList());
-        QVERIFY2(testing::rowsInSight(list) >= 14, qPrintable(QString::number(testing::rowsInSight(list))));
+        for (int row = 0; row < 40; ++row)
+            QCOMPARE(list->rowHeight(row), testing::lineRowHeight(list));
+        QCOMPARE(testing::rowsInSight(list), 17);
+
+        // Rows follow a font given to the list later. A smaller one: Qt keeps
+        // rows at least a line of the list's font high, which would hide a
+        // height wrongly taken from a font smaller than the list's.
+        QFont smaller = list->font();
+        smaller.setPixelSize(8);
+        list->setFont(smaller);
+        QCOMPARE(list->rowHeight(0), testing::lineRowHeight(list));
+        QCOMPARE(list->rowHeight(39), testing::lineRowHeight(list));
     }
 
     void italianCaptions()

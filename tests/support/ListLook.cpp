@@ -29,6 +29,11 @@ int rowsInSight(const QTableView *list)
     return count;
 }
 
+int lineRowHeight(const QTableView *list)
+{
+    return QFontMetrics(list->font()).height() + 2 * kRowMargin;
+}
+
 QStringList cutTexts(const QTableView *list)
 {
     const QHeaderView *header = list->horizontalHeader();
