@@ -191,21 +191,6 @@ class TestFamilySaving : public QObject {
         return shown;
     }
 
-    static void addKeyRows()
-    {
-        QTest::addColumn<int>("keys");
-        QTest::addColumn<bool>("keysAsNumbers");
-        for (const testing::Keys keys :
-             {testing::Keys::AsNumbers, testing::Keys::AsNumeric, testing::Keys::AsText, testing::Keys::Undeclared}) {
-            const QString type = testing::declaredType(keys);
-            for (const bool numbers : {false, true}) {
-                QTest::addRow("%s, keys stored as %s", type.isEmpty() ? "no type" : qPrintable(type),
-                              numbers ? "numbers" : "text")
-                    << int(keys) << numbers;
-            }
-        }
-    }
-
 private slots:
     void init() { mEnv = std::make_unique<Environment>(); }
     void cleanup() { mEnv.reset(); }
@@ -539,7 +524,7 @@ private slots:
     // keys are stored, Edit shows the two members of 12, and its Save keeps
     // exactly those two: none lost, none doubled, the other applications'
     // members untouched.
-    void editAndSaveKeepTheMembers_data() { addKeyRows(); }
+    void editAndSaveKeepTheMembers_data() { testing::addKeyTypeRows(); }
     void editAndSaveKeepTheMembers()
     {
         QFETCH(int, keys);
@@ -583,7 +568,7 @@ private slots:
     }
 
     // A copy of 12 takes its two members, as new members of the copy.
-    void copyTakesTheMembers_data() { addKeyRows(); }
+    void copyTakesTheMembers_data() { testing::addKeyTypeRows(); }
     void copyTakesTheMembers()
     {
         QFETCH(int, keys);
@@ -606,7 +591,7 @@ private slots:
     }
 
     // Delete removes the two members of 12 with it, and no other member.
-    void deleteRemovesTheMembers_data() { addKeyRows(); }
+    void deleteRemovesTheMembers_data() { testing::addKeyTypeRows(); }
     void deleteRemovesTheMembers()
     {
         QFETCH(int, keys);
@@ -627,7 +612,7 @@ private slots:
     }
 
     // The print of 12 from its window lists its two members, no other.
-    void printListsTheMembers_data() { addKeyRows(); }
+    void printListsTheMembers_data() { testing::addKeyTypeRows(); }
     void printListsTheMembers()
     {
         QFETCH(int, keys);

@@ -1748,17 +1748,7 @@ private slots:
     // order, and with none of 1, 112 or 120.
     void membersInEveryKeyType_data()
     {
-        QTest::addColumn<int>("keys");
-        QTest::addColumn<bool>("keysAsNumbers");
-        for (const testing::Keys keys :
-             {testing::Keys::AsNumbers, testing::Keys::AsNumeric, testing::Keys::AsText, testing::Keys::Undeclared}) {
-            const QString type = testing::declaredType(keys);
-            for (const bool numbers : {false, true}) {
-                QTest::addRow("%s, keys stored as %s", type.isEmpty() ? "no type" : qPrintable(type),
-                              numbers ? "numbers" : "text")
-                    << int(keys) << numbers;
-            }
-        }
+        testing::addKeyTypeRows();
     }
     void membersInEveryKeyType()
     {

@@ -3,6 +3,7 @@
 #include "core/db/DatabaseFile.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -42,6 +43,20 @@ QString declaredType(Keys keys)
         break;
     }
     return QString();
+}
+
+void addKeyTypeRows()
+{
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<bool>("keysAsNumbers");
+    for (const Keys keys : {Keys::AsNumbers, Keys::AsNumeric, Keys::AsText, Keys::Undeclared}) {
+        const QString type = declaredType(keys);
+        for (const bool numbers : {false, true}) {
+            QTest::addRow("%s, keys stored as %s", type.isEmpty() ? "no type" : qPrintable(type),
+                          numbers ? "numbers" : "text")
+                << int(keys) << numbers;
+        }
+    }
 }
 
 TempDatabase::TempDatabase(Keys keys)

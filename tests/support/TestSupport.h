@@ -27,6 +27,10 @@ enum class Keys { AsNumbers, AsText, AsNumeric, Undeclared };
 // The declared type of the ids of a database made with these keys, as
 // SQL ("" for none).
 QString declaredType(Keys keys);
+// The columns "keys" (a Keys, as int) and "keysAsNumbers" (the member keys
+// stored as numbers, else as text) of a data table, with a row for each
+// declared type and each way of storing the keys.
+void addKeyTypeRows();
 
 // A temporary folder with a fresh database made from the schema file.
 class TempDatabase {
