@@ -13,6 +13,7 @@
 #include "core/ApplicationStore.h"
 #include "core/db/DatabaseCheck.h"
 #include "windows/list/GesucheModel.h"
+#include "windows/list/SearchRows.h"
 #include "windows/list/SurnameSearch.h"
 #include "windows/list/frmGesAuswahl.h"
 
@@ -330,23 +331,23 @@ private slots:
             saved = saved && result.ok;
             rows += 9;
         };
-        auto wholeListIn = [&] {
-            while (window.gesucheModel()->rowCount() < rows)
+        // Until the worker has delivered and is gone.
+        auto workerDone = [&] {
+            while (window.findChild<BackgroundSearch *>())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         };
         searchWhole(window, rows);
         save(); // the file's check and the store's statements warmed
-        searchWhole(window, rows);
         std::vector<double> afterSearch, idle;
         for (int run = 0; run < kSaveRuns && saved; ++run) {
             window.fctLoadData();
             afterSearch.push_back(benchtiming::millisecondsOf(save));
-            wholeListIn();
+            workerDone();
             idle.push_back(benchtiming::millisecondsOf(save));
-            searchWhole(window, rows);
         }
         QVERIFY(saved);
         QVERIFY(mMessages->shown.isEmpty());
+        searchWhole(window, rows);
         QCOMPARE(window.gesucheModel()->rowCount(), rows);
         const double subject = benchtiming::median(afterSearch);
         const double reference = benchtiming::median(idle);
