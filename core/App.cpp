@@ -13,6 +13,7 @@
 
 #include "WriteGate.h"
 #include "db/DatabaseCheck.h"
+#include "db/ReadPause.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -137,8 +138,12 @@ void App::fctOeffneDb()
     QString error;
     mDB = db::Database::open(path, &error);
     mIsConnected = mDB != nullptr;
-    if (!mDB)
+    if (!mDB) {
         mDatabaseProblem = fileProblemMessage(shownPath, {db::FileCheck::Outcome::NotADatabase, error});
+        return;
+    }
+    // A write of the program's own never waits for its own background reads.
+    mDB->setTransactionListener(db::readpause::aroundWrite);
 }
 
 db::RecordSetPtr App::fctGetDbVersion()

@@ -141,6 +141,32 @@ bool PreparedStatement::bindParameters()
     return true;
 }
 
+RowView::Type RowView::type(int column) const
+{
+    switch (sqlite3_column_type(mStmt, column)) {
+    case SQLITE_INTEGER:
+        return Type::Integer;
+    case SQLITE_FLOAT:
+        return Type::Real;
+    case SQLITE_BLOB:
+        return Type::Blob;
+    case SQLITE_NULL:
+        return Type::Null;
+    default:
+        return Type::Text;
+    }
+}
+
+qint64 RowView::integer(int column) const
+{
+    return sqlite3_column_int64(mStmt, column);
+}
+
+double RowView::real(int column) const
+{
+    return sqlite3_column_double(mStmt, column);
+}
+
 QByteArrayView RowView::text(int column) const
 {
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(mStmt, column));
@@ -157,12 +183,24 @@ bool PreparedStatement::run()
 
 bool PreparedStatement::forEachRow(const std::function<void(const RowView &)> &row)
 {
+    return forEachRowWhile([&row](const RowView &view) {
+        row(view);
+        return true;
+    });
+}
+
+bool PreparedStatement::forEachRowWhile(const std::function<bool(const RowView &)> &row)
+{
     if (!bindParameters())
         return false;
     const RowView view(mStmt);
     int rc;
-    while ((rc = sqlite3_step(mStmt)) == SQLITE_ROW)
-        row(view);
+    while ((rc = sqlite3_step(mStmt)) == SQLITE_ROW) {
+        if (!row(view)) {
+            rc = SQLITE_DONE;
+            break;
+        }
+    }
     sqlite3_reset(mStmt);
     if (rc != SQLITE_DONE) {
         mDb.setOutcome(rc);
@@ -378,6 +416,8 @@ Database::Database(sqlite3 *db, const QString &path) : mDb(db), mPath(path) {}
 Database::~Database()
 {
     sqlite3_close_v2(mDb);
+    if (mListenerToldOpen && mTransactionListener)
+        mTransactionListener(false);
 }
 
 std::unique_ptr<Database> Database::open(const QString &path, QString *errorText)
@@ -430,6 +470,8 @@ void Database::setOutcome(int rc)
     } else {
         setError(true, QString::fromUtf8(sqlite3_errmsg(mDb)));
         mErrorCode = rc & 0xff;
+        // A failure may have ended the transaction.
+        noticeTransactionEnd();
     }
 }
 
@@ -546,8 +588,27 @@ bool Database::inTransaction() const
 void Database::syncDepth()
 {
     // SQLite may end a transaction by itself (some errors roll it back).
-    if (!inTransaction())
+    if (!inTransaction()) {
         mDepth = 0;
+        noticeTransactionEnd();
+    }
+}
+
+void Database::setTransactionListener(std::function<void(bool open)> listener)
+{
+    // The listener told of an open transaction hears of its end.
+    if (mListenerToldOpen && mTransactionListener)
+        mTransactionListener(false);
+    mListenerToldOpen = false;
+    mTransactionListener = std::move(listener);
+}
+
+void Database::noticeTransactionEnd()
+{
+    if (mListenerToldOpen && !inTransaction()) {
+        mListenerToldOpen = false;
+        mTransactionListener(false);
+    }
 }
 
 bool Database::runSql(const QString &sql)
@@ -559,6 +620,10 @@ bool Database::beginTransaction(bool immediate)
 {
     syncDepth();
     if (mDepth == 0) {
+        if (mTransactionListener && !mListenerToldOpen) {
+            mListenerToldOpen = true;
+            mTransactionListener(true);
+        }
         if (!runSql(immediate ? QStringLiteral("BEGIN IMMEDIATE TRANSACTION") : QStringLiteral("BEGIN TRANSACTION")))
             return false;
         mDepth = 1;

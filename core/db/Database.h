@@ -50,6 +50,11 @@ private:
 // columns as the engine's UTF-8 text, valid until the next row.
 class RowView {
 public:
+    // The column's storage class; ask before text(), which may convert it.
+    enum class Type : unsigned char { Null, Integer, Real, Text, Blob };
+    Type type(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
     QByteArrayView text(int column) const;
 
 private:
@@ -82,6 +87,9 @@ public:
     // keeping none: for results too large to hold twice. Returns whether
     // the run succeeded; a failure sets the connection's error.
     bool forEachRow(const std::function<void(const RowView &)> &row);
+    // forEachRow() that ends the run early, as a success, once `row`
+    // returns false: the statement is reset and holds no lock from then on.
+    bool forEachRowWhile(const std::function<bool(const RowView &)> &row);
 
 private:
     friend class Database;
@@ -190,6 +198,11 @@ public:
     // locked before it fails with "database is locked".
     void setBusyTimeout(int milliseconds);
 
+    // Told `true` before the outermost begin, `false` once that transaction
+    // has ended (committed, rolled back, also when SQLite ended it by
+    // itself, or when the connection closes with it open).
+    void setTransactionListener(std::function<void(bool open)> listener);
+
     QString path() const { return mPath; }
     sqlite3 *handle() const { return mDb; }
 
@@ -203,6 +216,7 @@ private:
     Database(sqlite3 *db, const QString &path);
     bool runSql(const QString &sql);
     void syncDepth();
+    void noticeTransactionEnd();
 
     sqlite3 *mDb;
     QString mPath;
@@ -210,6 +224,8 @@ private:
     QString mErrorMessage;
     int mErrorCode = 0;
     int mDepth = 0;
+    std::function<void(bool open)> mTransactionListener;
+    bool mListenerToldOpen = false;
 };
 
 } // namespace db

@@ -183,6 +183,60 @@ private slots:
         QVERIFY(database->error());
     }
 
+    // The listener hears of the outermost transaction alone: before its
+    // begin and once it has ended, however it ended.
+    void transactionListenerHearsTheOutermostTransaction_data()
+    {
+        QTest::addColumn<QString>("ending");
+        for (const char *ending : {"commit", "rollback", "inner levels", "refused begin", "ended by SQL", "closed"})
+            QTest::newRow(ending) << QString::fromLatin1(ending);
+    }
+
+    void transactionListenerHearsTheOutermostTransaction()
+    {
+        QFETCH(QString, ending);
+        testing::TempDatabase file;
+        auto database = openTemp(file);
+        QStringList heard;
+        database->setTransactionListener([&](bool open) {
+            // Told before the begin, the transaction is not open yet.
+            heard << (open ? QStringLiteral("open %1").arg(database->inTransaction()) : QStringLiteral("ended"));
+        });
+        const QStringList whole{"open 0", "ended"};
+        if (ending == "refused begin") {
+            auto other = openTemp(file);
+            QVERIFY(other->beginTransaction(true));
+            database->setBusyTimeout(0);
+            QVERIFY(!database->beginTransaction(true));
+            QCOMPARE(heard, whole);
+            return;
+        }
+        QVERIFY(database->beginTransaction(true));
+        QCOMPARE(heard, QStringList{"open 0"});
+        if (ending == "commit") {
+            QVERIFY(database->commit());
+        } else if (ending == "rollback") {
+            QVERIFY(database->rollback());
+        } else if (ending == "inner levels") {
+            QVERIFY(database->beginTransaction());
+            QVERIFY(database->commit());
+            QVERIFY(database->beginTransaction());
+            QVERIFY(database->rollback());
+            QCOMPARE(heard, QStringList{"open 0"});
+            QVERIFY(database->commit());
+        } else if (ending == "ended by SQL") {
+            QVERIFY(database->execute(QStringLiteral("ROLLBACK")));
+        } else {
+            database.reset();
+        }
+        QCOMPARE(heard, whole);
+        if (database) { // and the next transaction again
+            QVERIFY(database->beginTransaction());
+            QVERIFY(database->commit());
+            QCOMPARE(heard, whole + whole);
+        }
+    }
+
     void idsOrderAsNumbersAndMatchTheirText()
     {
         testing::TempDatabase file;

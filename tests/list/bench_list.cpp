@@ -10,8 +10,10 @@
 #include "tests/support/LargeOfficeFile.h"
 #include "tests/support/TestMain.h"
 
+#include "core/ApplicationStore.h"
 #include "core/db/DatabaseCheck.h"
 #include "windows/list/GesucheModel.h"
+#include "windows/list/SearchRows.h"
 #include "windows/list/SurnameSearch.h"
 #include "windows/list/frmGesAuswahl.h"
 
@@ -31,6 +33,10 @@ namespace {
 constexpr int kApplications = testing::kLargeOfficeApplications;
 constexpr int kMembers = testing::kLargeOfficeMembers;
 constexpr int kStartUpRuns = 7;
+constexpr int kSaveRuns = 15;
+// A save right after a search that reads every row within this many times
+// a save on an idle list.
+constexpr double kSaveGoal = 1.2;
 // Start-up on the large file within this many times a fresh file's.
 constexpr double kStartUpGoal = 1.5;
 
@@ -102,6 +108,21 @@ public:
 private:
     sqlite3 *mDb = nullptr;
 };
+
+// A new family application of eight members as the family window hands
+// it over.
+QVector<FamilyMember> familyOfEight()
+{
+    QVector<FamilyMember> members;
+    for (int nr = 1; nr <= 8; ++nr)
+        members.append({QString(),
+                        {{QStringLiteral("prs_nr"), QString::number(nr)},
+                         {QStringLiteral("p_name"), QStringLiteral("Rossi")},
+                         {QStringLiteral("p_vname"), QStringLiteral("Kind %1").arg(nr)},
+                         {QStringLiteral("p_geb_datum"), QStringLiteral("01.02.2010")},
+                         {QStringLiteral("p_staat"), QStringLiteral("Italia")}}});
+    return members;
+}
 
 } // namespace
 
@@ -292,6 +313,50 @@ private slots:
         qInfo("figure: integrity check after the list window is shown, %d applications, %lld MB: program %.1f ms, "
               "sqlite alone quick_check %.1f ms, ratio %.2f",
               kApplications, QFileInfo(mDb->path()).size() >> 20, program, aloneMs, program / aloneMs);
+    }
+
+    // A family save through the store on the program's connection right
+    // after a search that reads every row (the worker still reading the
+    // rest), beside the same save on an idle list, in turns.
+    void saveRightAfterAnAllRowsSearch()
+    {
+        frmGesAuswahl window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ApplicationStore store(app().mDB.get());
+        int rows = mDb->queryText("SELECT (SELECT count(*) FROM a_gesuch) + (SELECT count(*) FROM a_personen)").toInt();
+        bool saved = true;
+        auto save = [&] {
+            const SaveResult result = store.saveFamilyApplication(QString(), testing::familyRow("Rossi", true), familyOfEight());
+            saved = saved && result.ok;
+            rows += 9;
+        };
+        // Until the worker has delivered and is gone.
+        auto workerDone = [&] {
+            while (window.findChild<BackgroundSearch *>())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        };
+        searchWhole(window, rows);
+        save(); // the file's check and the store's statements warmed
+        std::vector<double> afterSearch, idle;
+        for (int run = 0; run < kSaveRuns && saved; ++run) {
+            window.fctLoadData();
+            afterSearch.push_back(benchtiming::millisecondsOf(save));
+            workerDone();
+            idle.push_back(benchtiming::millisecondsOf(save));
+        }
+        QVERIFY(saved);
+        QVERIFY(mMessages->shown.isEmpty());
+        searchWhole(window, rows);
+        QCOMPARE(window.gesucheModel()->rowCount(), rows);
+        const double subject = benchtiming::median(afterSearch);
+        const double reference = benchtiming::median(idle);
+        const double ratio = subject / reference;
+        qInfo("figure: family save right after an all-rows search, %d applications: %.2f ms; on an idle list %.2f ms; "
+              "ratio %.2f (goal <= %.1f: %s); slowest %.2f / %.2f ms; median of %d",
+              kApplications, subject, reference, ratio, kSaveGoal, ratio <= kSaveGoal ? "met" : "NOT met",
+              *std::max_element(afterSearch.begin(), afterSearch.end()), *std::max_element(idle.begin(), idle.end()),
+              kSaveRuns);
     }
 
     // Filling the list alone: 10,000 rows into the model, shown.

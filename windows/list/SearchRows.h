@@ -9,12 +9,14 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QThread;
 
 namespace db {
 class Database;
+class PausingReader;
 }
 
 namespace searchrows {
@@ -26,6 +28,22 @@ namespace searchrows {
 // compare with `limit`. On failure the connection holds the error.
 bool read(db::Database &database, const SurnameSearch &search, const QString &language, int limit, GesuchRows &rows,
           int *rowsRead = nullptr);
+
+// How many rows each step of readInSteps() reads at most: a step takes well
+// under a millisecond, the longest a write of the program's own waits for it.
+inline constexpr int kStepRows = 256;
+
+// The rows of `search`, all of them, read as read() does with no limit, but
+// in short steps, each a statement of its own that has ended before the next
+// begins, so that the reading holds the file's lock for one step at a time;
+// then sorted in memory in exactly the statement's order. `reader`, when
+// given, brackets each step, and false with no error means it was stopped.
+// Should the file change between two steps, the reading starts again: the
+// rows are those of one state of the file. `afterStep`, when given, runs
+// after each step, once it has ended.
+bool readInSteps(db::Database &database, const SurnameSearch &search, const QString &language, GesuchRows &rows,
+                 db::PausingReader *reader = nullptr, int stepRows = kStepRows,
+                 const std::function<void()> &afterStep = {});
 
 // How many rows a search that reads every row shows at once before the rest
 // arrives; tests make it small.

@@ -7,12 +7,14 @@
 
 namespace {
 
-const QString kApplicationsHalf = QStringLiteral(
-    "SELECT ges_id, 0 as prs_id, a_name, a_vname, a_geb_datum, a_art, a_bewtyp, a_dauer_von, a_dauer_bis, "
-    "a_bew_andere FROM a_gesuch WHERE ");
-const QString kMembersHalf = QStringLiteral(
-    " UNION ALL SELECT a.ges_id, prs_id, p_name as a_name, p_vname as a_vname, p_geb_datum as a_geb_datum, a_art, "
-    "a_bewtyp, a_dauer_von, a_dauer_bis, a_bew_andere FROM a_gesuch a, a_personen p WHERE p.ges_id = a.ges_id and ");
+const QString kApplicationColumns = QStringLiteral(
+    "ges_id, 0 as prs_id, a_name, a_vname, a_geb_datum, a_art, a_bewtyp, a_dauer_von, a_dauer_bis, a_bew_andere");
+const QString kMemberColumns = QStringLiteral(
+    "a.ges_id, prs_id, p_name as a_name, p_vname as a_vname, p_geb_datum as a_geb_datum, a_art, a_bewtyp, "
+    "a_dauer_von, a_dauer_bis, a_bew_andere");
+const QString kApplicationsHalf = QStringLiteral("SELECT ") + kApplicationColumns + QStringLiteral(" FROM a_gesuch WHERE ");
+const QString kMembersHalf = QStringLiteral(" UNION ALL SELECT ") + kMemberColumns
+                             + QStringLiteral(" FROM a_gesuch a, a_personen p WHERE p.ges_id = a.ges_id and ");
 const QString kOrder = QStringLiteral(" ORDER BY 3, 4, 1 DESC");
 
 // The non-ASCII letters that equal `c` when case is ignored, `c` first.
@@ -114,6 +116,25 @@ QString SurnameSearch::statement(int patternCount)
 {
     return kApplicationsHalf + likeTerm(QStringLiteral("a_name"), patternCount) + kMembersHalf
            + likeTerm(QStringLiteral("p_name"), patternCount) + kOrder;
+}
+
+QString SurnameSearch::stepStatement(Half half, int patternCount)
+{
+    // The members are walked in their own rowid order and each finds its
+    // application through the unique index on ges_id.
+    if (half == Half::Applications)
+        return QStringLiteral("SELECT ") + kApplicationColumns + QStringLiteral(", rowid FROM a_gesuch WHERE ")
+               + likeTerm(QStringLiteral("a_name"), patternCount)
+               + QStringLiteral(" AND rowid >= ? ORDER BY rowid LIMIT ?");
+    return QStringLiteral("SELECT ") + kMemberColumns
+           + QStringLiteral(", p.rowid FROM a_personen p CROSS JOIN a_gesuch a WHERE p.ges_id = a.ges_id AND ")
+           + likeTerm(QStringLiteral("p_name"), patternCount)
+           + QStringLiteral(" AND p.rowid >= ? ORDER BY p.rowid LIMIT ?");
+}
+
+QString SurnameSearch::stepStatement(Half half) const
+{
+    return stepStatement(half, int(mPatterns.size()));
 }
 
 QString SurnameSearch::statement() const
