@@ -2,6 +2,7 @@
 
 #include "ApplicationStore.h"
 #include "CodeTables.h"
+#include "KeyMatch.h"
 #include "FamilyMembers.h"
 #include "Language.h"
 #include "MainMenuBar.h"
@@ -496,7 +497,8 @@ db::RecordSetPtr App::GetGesuchById(const QString &gesId)
                           "a_name_v, a_vname_v,a_visum, b_name, b_person, b_adresse, b_plz_ort, "
                           "b_tel,b_bish_taeatigkeit, b_stellenantritt_b1, b_taeatigkeit, b_lohn,b_wochen_h, "
                           "b_dauer_unb, b_lohn_h_mt, b_stelle_j_s, f_auf_adresse1, f_auf_adresse2, f_alle_kinder, "
-                          "a_email, b_email FROM a_gesuch WHERE ges_id= ?"),
+                          "a_email, b_email FROM a_gesuch WHERE ")
+                          + keymatch::condition(QStringLiteral("ges_id")),
                       gesId);
 }
 
@@ -507,7 +509,8 @@ db::RecordSetPtr App::GetPersonById(const QString &prsId)
                           "SELECT prs_id,prs_nr,ges_id,p_name,p_vname,p_geb_datum,p_gebort,p_gebland,p_konfession,"
                           "p_sex,p_zstand,p_vorstrafe,p_name_m,p_vname_m,p_name_v,p_vname_v,p_staat,p_visum,p_pass_id,"
                           "p_einreise,p_einreise_dat,p_verhaeltnis,p_verhaeltnis_anders,p_pass_id_dat, p_email FROM "
-                          "a_personen WHERE prs_id = ? "),
+                          "a_personen WHERE ")
+                          + keymatch::condition(QStringLiteral("prs_id")),
                       prsId);
 }
 
@@ -564,7 +567,8 @@ bool App::deleteWhere(const QString &sql, const QVariantList &params)
 
 bool App::fctDeleteGesuch(const QString &gesId)
 {
-    return deleteWhere(QStringLiteral("DELETE FROM a_gesuch WHERE ges_id = ?"), {gesId});
+    return deleteWhere(QStringLiteral("DELETE FROM a_gesuch WHERE ") + keymatch::condition(QStringLiteral("ges_id")),
+                       {gesId});
 }
 
 bool App::fctDeleteGesPersonen(const QString &gesId)

@@ -1,6 +1,7 @@
 #include "ApplicationStore.h"
 
 #include "FamilyMembers.h"
+#include "KeyMatch.h"
 #include "WriteGate.h"
 #include "db/Database.h"
 
@@ -265,7 +266,11 @@ bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &
     }
 
     QVariant stored;
-    if (!selectOne(*mDb, QStringLiteral("SELECT count(*) FROM a_gesuch WHERE ges_id = ?"), {gesId}, &stored, errorText))
+    // The row is found as the list and the windows find it, however the
+    // file declares and stores its key.
+    const QString ofThisApplication = keymatch::condition(QStringLiteral("ges_id"));
+    if (!selectOne(*mDb, QLatin1String("SELECT count(*) FROM a_gesuch WHERE ") + ofThisApplication, {gesId}, &stored,
+                   errorText))
         return false;
     if (stored.toLongLong() == 0) {
         *errorText = QStringLiteral("Das Gesuch %1 ist nicht mehr gespeichert.").arg(gesId);
@@ -285,7 +290,9 @@ bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &
     if (sets.isEmpty())
         return true;
     params.append(gesId);
-    return run(*mDb, QLatin1String("UPDATE a_gesuch SET ") + sets.join(QLatin1String(", ")) + QLatin1String(" WHERE ges_id = ?"),
+    return run(*mDb,
+               QLatin1String("UPDATE a_gesuch SET ") + sets.join(QLatin1String(", ")) + QLatin1String(" WHERE ")
+                   + keymatch::condition(QStringLiteral("ges_id"), int(params.size())),
                params, errorText);
 }
 
@@ -304,8 +311,8 @@ bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, co
             // The application's own members are gone by now: a row still
             // holding this id belongs to another application.
             QVariant inUse;
-            if (!selectOne(*mDb, QStringLiteral("SELECT count(*) FROM a_personen WHERE prs_id = ?"), {prsId}, &inUse,
-                           errorText))
+            if (!selectOne(*mDb, QLatin1String("SELECT count(*) FROM a_personen WHERE ") + keymatch::condition(QStringLiteral("prs_id")),
+                           {prsId}, &inUse, errorText))
                 return false;
             if (inUse.toLongLong() != 0)
                 prsId.clear();
@@ -379,6 +386,7 @@ SaveResult ApplicationStore::deleteApplication(const QString &gesId)
     return inOneUnit([&](SaveResult &result) {
         result.gesId = gesId;
         return run(*mDb, familymembers::deleteStatement(), {gesId}, &result.errorText)
-            && run(*mDb, QStringLiteral("DELETE FROM a_gesuch WHERE ges_id = ?"), {gesId}, &result.errorText);
+            && run(*mDb, QLatin1String("DELETE FROM a_gesuch WHERE ") + keymatch::condition(QStringLiteral("ges_id")),
+                   {gesId}, &result.errorText);
     });
 }

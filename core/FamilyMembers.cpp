@@ -1,8 +1,13 @@
 #include "FamilyMembers.h"
 
+#include "KeyMatch.h"
+
 namespace familymembers {
 
-const char *const kOfApplication = "ges_id IN (?1, CAST(?1 AS NUMERIC)) AND CAST(ges_id AS TEXT) = ?1";
+QString condition()
+{
+    return keymatch::condition(QStringLiteral("ges_id"));
+}
 
 QString selectStatement()
 {
@@ -10,12 +15,12 @@ QString selectStatement()
                           "p_sex,p_zstand,p_vorstrafe,p_name_m,p_vname_m,p_name_v,p_vname_v,p_staat,p_visum,p_pass_id,"
                           "p_einreise,p_einreise_dat,p_verhaeltnis,p_verhaeltnis_anders,p_pass_id_dat, p_email "
                           "FROM a_personen WHERE ")
-        + QLatin1String(kOfApplication) + QLatin1String(" ORDER BY ges_id, prs_nr ");
+        + condition() + QLatin1String(" ORDER BY ges_id, prs_nr ");
 }
 
 QString deleteStatement()
 {
-    return QLatin1String("DELETE FROM a_personen WHERE ") + QLatin1String(kOfApplication);
+    return QLatin1String("DELETE FROM a_personen WHERE ") + condition();
 }
 
 } // namespace familymembers

@@ -10,15 +10,9 @@
 
 namespace familymembers {
 
-// The condition on a_personen. Its one parameter ?1 is the application id
-// as text. The declared type of a_personen.ges_id is the file's own: a file
-// of an earlier program may declare none, and then nothing is converted and
-// the key 12 may be stored as the text "12" or as the number 12. The IN
-// seeks the index a_personen_ges_id under the id's text and under its
-// number (the column's type applied to both), in every declared type; the
-// CAST keeps exactly the keys whose text is the id: "12" finds the text
-// "12" and the number 12, never 1, 112, 120, the text "012" or a real 12.0.
-extern const char *const kOfApplication;
+// The condition on a_personen: its key ges_id is the application id, bound
+// as parameter 1, its text (the key rule of KeyMatch.h).
+QString condition();
 
 // The members with all 25 columns of a_personen, in person-number order.
 QString selectStatement();

@@ -2,6 +2,8 @@
 // counters, fetch by id, the members' statement, deletes and the default
 // employer.
 
+#include "core/ApplicationStore.h"
+#include "core/KeyMatch.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
@@ -146,6 +148,58 @@ private slots:
         QVERIFY(!app().mDB->inTransaction());
         QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_gesuch")), QStringLiteral("1"));
         QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_personen")), QStringLiteral("1"));
+    }
+
+    void rowsAreFoundByTheirIdInEveryKeyType_data() { testing::addKeyTypeRows(); }
+
+    // An application and a family member are found by their id as text or
+    // as a number, whatever type the file declares for its keys: fetched,
+    // written and deleted, with none of the rows of ids sharing its digits.
+    void rowsAreFoundByTheirIdInEveryKeyType()
+    {
+        QFETCH(int, keys);
+        QFETCH(bool, keysAsNumbers);
+        testing::TempDatabase file{testing::Keys(keys)};
+        QVERIFY(file.isValid());
+        auto key = [keysAsNumbers](const char *id) {
+            return keysAsNumbers ? QString::fromLatin1(id) : QStringLiteral("'%1'").arg(QLatin1String(id));
+        };
+        QVERIFY(file.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_art, a_name) VALUES (%1, 'A2', 'Uno'), "
+                                         "(%2, 'A2', 'Dodici'), (%3, 'A2', 'Centododici'), (%4, 'A2', 'Centoventi');"
+                                         "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES (%5, 1, %2, 'Figlio')")
+                              .arg(key("1"), key("12"), key("112"), key("120"), key("5"))));
+        testing::RecordingMessages messages;
+        testing::startWith(app(), file.path());
+        QVERIFY(!app().quitRequested());
+
+        auto application = app().GetGesuchById(QStringLiteral("12"));
+        QCOMPARE(application->rowCount(), 1);
+        QCOMPARE(application->field(QStringLiteral("a_name")), QStringLiteral("Dodici"));
+        QCOMPARE(app().GetPersonById(QStringLiteral("5"))->field(QStringLiteral("p_name")), QStringLiteral("Figlio"));
+        QVERIFY(!app().GetGesuchById(QStringLiteral("012"))->hasRow() || keys == int(testing::Keys::AsNumbers)
+                || keys == int(testing::Keys::AsNumeric));
+
+        const SaveResult updated = ApplicationStore(app().mDB.get())
+                                       .updateApplication(QStringLiteral("12"), {{QStringLiteral("a_vname"), QStringLiteral("Nuovo")}});
+        QVERIFY2(updated.ok, qPrintable(updated.errorText));
+        QCOMPARE(file.queryText(QStringLiteral("SELECT group_concat(a_name || ':' || ifnull(a_vname, '-')) FROM "
+                                               "(SELECT a_name, a_vname FROM a_gesuch ORDER BY rowid)")),
+                 QStringLiteral("Uno:-,Dodici:Nuovo,Centododici:-,Centoventi:-"));
+
+        QVERIFY(app().fctDeleteGesuch(QStringLiteral("12")));
+        QCOMPARE(file.queryText(QStringLiteral("SELECT group_concat(a_name) FROM (SELECT a_name FROM a_gesuch ORDER BY rowid)")),
+                 QStringLiteral("Uno,Centododici,Centoventi"));
+        QVERIFY(messages.shown.isEmpty());
+
+        // The look-up is a search on the key's index.
+        QString plan;
+        auto explain = app().mDB->prepare(QStringLiteral("EXPLAIN QUERY PLAN SELECT a_name FROM a_gesuch WHERE ")
+                                          + keymatch::condition(QStringLiteral("ges_id")));
+        QVERIFY(explain);
+        explain->bind(1, QStringLiteral("12"));
+        for (auto steps = explain->select(); steps->hasRow(); steps->moveNext())
+            plan += steps->field(QStringLiteral("detail"));
+        QCOMPARE(plan, QStringLiteral("SEARCH a_gesuch USING INDEX a_gesuch_ges_id (ges_id=?)"));
     }
 
     void fetchByIdFindsTheRowOrNone()
