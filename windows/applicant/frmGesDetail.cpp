@@ -254,9 +254,7 @@ void frmGesDetail::CreateControls()
     _CreateControls1();
     _CreateControls2();
     _CreateControls3();
-    mBuilder.bind(this, gesdetail::kBindings, [this](const char *handler, QWidget *source) {
-        emit handlerCalled(QString::fromLatin1(handler), source);
-    });
+    mBuilder.bind(this, gesdetail::kBindings, handlerTrace());
     mBuilder.applyTabOrder();
 }
 

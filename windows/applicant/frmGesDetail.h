@@ -58,9 +58,6 @@ public:
     // The person id handed to the load.
     QString mGdPrsId;
 
-    // Whether the window holds changes not saved yet (the changed flag).
-    bool hasUnsavedChanges() const { return mGdEdit; }
-
     // The text of a field as the program reads and stores it: the empty text
     // for a masked field in which nothing was typed, else QLineEdit::text().
     static QString fieldText(const QLineEdit *field);
@@ -272,11 +269,6 @@ public:
     // Colours the labels of empty mandatory fields red, the others black.
     void fctCheckData();
 
-signals:
-    // Raised just before a bound handler runs, with the handler's name and
-    // the control that raised the event; shows the wiring to tests.
-    void handlerCalled(const QString &handler, QWidget *control);
-
 protected:
     // Builds the window without running its open event, for subclasses that
     // look at the window as laid out.
@@ -289,14 +281,8 @@ private:
     template <class T> T *control(const char *name) const;
     toolkit::WindowBuilder mBuilder{this};
 
-    // The changed flag.
-    bool mGdEdit = false;
-
     // ---- Behaviour helpers (bodies in frmGesDetailHandlers.cpp) ----
 public:
-    // Text colour of a label as 0xRRGGBB: the mandatory-field marking sets
-    // 0xFF0000 for an empty mandatory field and 0x000000 otherwise.
-    static QRgb labelColour(const QLabel *label);
     // The 38 columns that the window writes, in their stored forms, in the
     // order of the insert.
     QList<QPair<QString, QString>> columnValues() const;

@@ -105,11 +105,6 @@ QString titleForLanguageAndType()
 
 // ---------------------------------------------------------------- helpers
 
-QRgb frmGesDetail::labelColour(const QLabel *label)
-{
-    return toolkit::labelColour(label);
-}
-
 QList<QPair<QString, QString>> frmGesDetail::columnValues() const
 {
     App *application = app();
@@ -594,7 +589,7 @@ void frmGesDetail::fctSetLblText(const QString &lang)
 
 bool frmGesDetail::Event_CancelClose(bool)
 {
-    return keepOpenForUnsaved(mGdEdit);
+    return keepOpenForUnsaved();
 }
 
 void frmGesDetail::Change()
@@ -619,7 +614,7 @@ void frmGesDetail::fctEditGesuch(const QString &gesId, const QString &prsId, con
         // application at the next Save, so the window goes without showing.
         application->DBError();
         row->close();
-        closeAfterFailedLoad(mGdEdit);
+        closeAfterFailedLoad();
         return;
     }
     {
@@ -781,5 +776,5 @@ bool frmGesDetail::fctUpdateGesuch(const QString &)
 
 void frmGesDetail::fctDeleteGesuch(const QString &gesId)
 {
-    deleteAndClose(gesId, mGdEdit);
+    deleteAndClose(gesId);
 }

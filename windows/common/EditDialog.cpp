@@ -5,6 +5,8 @@
 #include "core/Language.h"
 #include "platform/Messages.h"
 
+#include "FieldRules.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -22,6 +24,16 @@ void EditDialog::applyFrame(const QString &name, const QString &title, const QSi
     setSizeGripEnabled(false);
     // exec() keeps this modality.
     setWindowModality(Qt::WindowModal);
+}
+
+std::function<void(const char *, QWidget *)> EditDialog::handlerTrace()
+{
+    return [this](const char *handler, QWidget *control) { emit handlerCalled(QString::fromLatin1(handler), control); };
+}
+
+QRgb EditDialog::labelColour(const QLabel *label)
+{
+    return toolkit::labelColour(label);
 }
 
 void EditDialog::closeEvent(QCloseEvent *event)
@@ -51,9 +63,9 @@ void EditDialog::reject()
     QDialog::reject();
 }
 
-bool EditDialog::keepOpenForUnsaved(bool &changed)
+bool EditDialog::keepOpenForUnsaved()
 {
-    if (!changed)
+    if (!mGdEdit)
         return false;
     // German only for "D", as the Delete question.
     const QString question = lang::pick(QStringLiteral("Es hat noch ungespeicherte Daten. Wollen Sie diese noch speichern?"),
@@ -62,7 +74,7 @@ bool EditDialog::keepOpenForUnsaved(bool &changed)
     if (platform::messages().askYesNo(QString(), question, platform::DialogIcon::Question))
         return true;
     AppInstance()->gGesStatus.clear();
-    changed = false;
+    mGdEdit = false;
     return false;
 }
 
@@ -94,18 +106,18 @@ bool EditDialog::askAndDeleteApplication(const QString &gesId)
     return deleted.ok;
 }
 
-void EditDialog::deleteAndClose(const QString &gesId, bool &changed)
+void EditDialog::deleteAndClose(const QString &gesId)
 {
     if (!askAndDeleteApplication(gesId))
         return;
     AppInstance()->gGesId.clear();
-    changed = false;
+    mGdEdit = false;
     close();
 }
 
-void EditDialog::closeAfterFailedLoad(bool &changed)
+void EditDialog::closeAfterFailedLoad()
 {
-    changed = false;
+    mGdEdit = false;
     QMetaObject::invokeMethod(
         this, [this] { QDialog::done(QDialog::Rejected); }, Qt::QueuedConnection);
 }

@@ -6,10 +6,14 @@
 // button; their frame; their Delete question; and their Print.
 
 #include <QDialog>
+#include <QRgb>
+
+#include <functional>
 
 class QCloseEvent;
 struct SaveResult;
 class QKeyEvent;
+class QLabel;
 
 namespace toolkit {
 
@@ -20,6 +24,18 @@ public:
 
     // Asked before every close; true keeps the window open.
     virtual bool Event_CancelClose(bool appQuitting) = 0;
+
+    // Whether the window holds changes not saved yet (the changed flag).
+    bool hasUnsavedChanges() const { return mGdEdit; }
+
+    // Text colour of a label as 0xRRGGBB: the mandatory-field marking sets
+    // 0xFF0000 for an empty mandatory field and 0x000000 otherwise.
+    static QRgb labelColour(const QLabel *label);
+
+signals:
+    // Raised just before a bound handler runs, with the handler's name and
+    // the control that raised the event; shows the wiring to tests.
+    void handlerCalled(const QString &handler, QWidget *control);
 
 public slots:
     // A close by the program or the window system: goes through the same
@@ -32,6 +48,10 @@ protected:
     // and modality within the window that opens it.
     void applyFrame(const QString &name, const QString &title, const QSize &size);
 
+    // The trace for WindowBuilder::bind: raises handlerCalled before each
+    // bound handler.
+    std::function<void(const char *handler, QWidget *control)> handlerTrace();
+
     void closeEvent(QCloseEvent *event) override;
     // Escape is swallowed, so that no key press can throw typed work away;
     // Return and the other keys work as in any dialog.
@@ -39,9 +59,9 @@ protected:
 
     // The edit windows' answer to a close with unsaved changes: asks whether
     // to save them; Yes keeps the window open (true) so that the user can
-    // save, No discards them, clearing gGesStatus and changed (false). With
-    // nothing changed there is no question.
-    bool keepOpenForUnsaved(bool &changed);
+    // save, No discards them, clearing gGesStatus and the changed flag
+    // (false). With nothing changed there is no question.
+    bool keepOpenForUnsaved();
 
     // Tells the user why a save stored nothing: "Datenbankfehler:" with the
     // database's text, or, when the application gesId was deleted meanwhile,
@@ -58,16 +78,19 @@ protected:
     // askAndDeleteApplication, and when the application is gone the window
     // closes without asking about unsaved changes; otherwise it stays as it
     // was.
-    void deleteAndClose(const QString &gesId, bool &changed);
+    void deleteAndClose(const QString &gesId);
 
     // A window whose load failed goes without showing: the list window shows
     // it after the load, so the close is queued and comes at once.
-    void closeAfterFailedLoad(bool &changed);
+    void closeAfterFailedLoad();
 
     // Prints the stored application with that id on the form of the current
     // form type (gGdGesuchType) in the program's language; an empty id (an
     // application never stored) prints nothing.
     void printApplication(const QString &gesId);
+
+    // The changed flag: set by every edit of a field, cleared by a save.
+    bool mGdEdit = false;
 
 private:
     // Set while a close that Event_CancelClose allowed goes on, so that the

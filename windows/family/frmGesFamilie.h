@@ -327,18 +327,9 @@ public:
     // the members always take the id of the application saved.
     QList<QList<QPair<QString, QString>>> memberColumnValues() const;
 
-    // Whether the window holds changes not saved yet (the changed flag).
-    bool hasUnsavedChanges() const { return mGdEdit; }
-    // Text colour of a label as 0xRRGGBB.
-    static QRgb labelColour(const QLabel *label);
     // The selected row of the person list, -1 when none.
     int selectedPerson() const;
     QString cellText(int row, int cell) const;
-
-signals:
-    // Raised just before a bound handler runs, with the handler's name and
-    // the control that raised the event; shows the wiring to tests.
-    void handlerCalled(const QString &handler, QWidget *control);
 
 private:
     QCheckBox *cbPassB2() const;
@@ -377,7 +368,6 @@ private:
     QString mFnGesId;
     QString mFnPrsId;
     QString mFnTmpTxt;
-    bool mGdEdit = false;
     bool mFnNewGesuch = false;
     bool mFnRetStatus = false;
     toolkit::FieldRules mRules;

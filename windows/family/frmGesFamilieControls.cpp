@@ -336,9 +336,7 @@ void frmGesFamilie::_CreateControls2()
     mBuilder->create(kControls2);
     // Every handler is bound once all controls exist; nothing raises an
     // event before the open event runs.
-    mBuilder->bind(this, kBindings, [this](const char *handler, QWidget *control) {
-        emit handlerCalled(QString::fromLatin1(handler), control);
-    });
+    mBuilder->bind(this, kBindings, handlerTrace());
 }
 
 void frmGesFamilie::createPersonList()

@@ -114,11 +114,6 @@ QString frmGesFamilie::personStatement()
     return familymembers::selectStatement();
 }
 
-QRgb frmGesFamilie::labelColour(const QLabel *label)
-{
-    return toolkit::labelColour(label);
-}
-
 // ================================================================ loading
 
 // The person list with the one row of person "1", shown in the panel.
@@ -214,7 +209,7 @@ void frmGesFamilie::loadFailed(bool copy)
     mMembersLoaded = false;
     if (copy)
         forgetIds();
-    closeAfterFailedLoad(mGdEdit);
+    closeAfterFailedLoad();
 }
 
 void frmGesFamilie::forgetIds()
@@ -427,5 +422,5 @@ void frmGesFamilie::fctDeleteGesuch(const QString &gesId)
 {
     // The members and the application go together or not at all; when the
     // database refuses, the window stays as it was.
-    deleteAndClose(gesId, mGdEdit);
+    deleteAndClose(gesId);
 }

@@ -162,7 +162,7 @@ void frmGesFamilie::Event_Open()
 
 bool frmGesFamilie::Event_CancelClose(bool)
 {
-    return keepOpenForUnsaved(mGdEdit);
+    return keepOpenForUnsaved();
 }
 
 void frmGesFamilie::pbExit_Action(QPushButton *)
