@@ -269,29 +269,23 @@ void App::upgradeDatabase()
         // Each step is a level of its own inside the upgrade's transaction:
         // a step that fails is undone alone, the others stay.
         for (const char *step : steps) {
-            QString error;
-            bool ordinaryFailure = false;
-            {
-                TransactionGuard stepUnit(mDB.get(), false, TransactionGuard::Nesting::InsideCaller);
-                if (!stepUnit.isOpen()) {
-                    error = stepUnit.errorText();
-                } else if (!mDB->execute(QString::fromLatin1(step))) {
-                    error = mDB->errorMessage();
-                    ordinaryFailure = !mDB->failedOnTheFile();
-                    stepUnit.rollback();
-                    ordinaryFailure = ordinaryFailure && mDB->inTransaction();
-                } else if (stepUnit.commit()) {
-                    continue;
-                } else {
-                    error = stepUnit.errorText();
-                }
+            TransactionGuard stepUnit(mDB.get(), false, TransactionGuard::Nesting::InsideCaller);
+            const bool began = stepUnit.isOpen();
+            const bool ran = began && mDB->execute(QString::fromLatin1(step));
+            if (ran && stepUnit.commit())
+                continue;
+            stepUnit.rollback(); // the connection keeps the error that called for it
+            const QString error = mDB->errorMessage();
+            // Only the statement itself may fail for an ordinary reason (its
+            // column is there already), and only while the upgrade's
+            // transaction is still open.
+            if (began && !ran && !mDB->failedOnTheFile() && mDB->inTransaction()) {
+                stepErrors << error;
+                continue;
             }
-            if (!ordinaryFailure) {
-                unit.rollback();
-                refuseUpgrade(error);
-                return;
-            }
-            stepErrors << error;
+            unit.rollback();
+            refuseUpgrade(error);
+            return;
         }
     }
 
@@ -331,9 +325,7 @@ void App::refuseLockedFile(bool upgrading)
                                       "bleibt unverändert. ")
                      : QString())
         + QStringLiteral("Bitte das andere Programm schliessen und TALVO neu starten.\n\nDas Programm wird beendet.");
-    mDB.reset();
-    mIsConnected = false;
-    endWithMessage(problem);
+    closeAndEndWithMessage(problem);
 }
 
 void App::refuseUpgrade(const QString &errorText)
@@ -347,9 +339,7 @@ void App::refuseUpgrade(const QString &errorText)
         = QStringLiteral("Die Datenbank-Datei konnte nicht auf den Stand dieser Programmversion gebracht werden:\n"
                          "%1\n\n%2\n\nSie bleibt unverändert. Das Programm wird beendet.")
               .arg(shownPathOf(mDB->path()), errorText);
-    mDB.reset();
-    mIsConnected = false;
-    endWithMessage(problem);
+    closeAndEndWithMessage(problem);
 }
 
 void App::endWithMessage(const QString &problem)
@@ -360,12 +350,17 @@ void App::endWithMessage(const QString &problem)
     requestQuit(1);
 }
 
+void App::closeAndEndWithMessage(const QString &problem)
+{
+    mDB.reset();
+    mIsConnected = false;
+    endWithMessage(problem);
+}
+
 void App::refuseFileAtStartUp(const db::FileCheck &verdict)
 {
     mDatabaseProblem = fileProblemMessage(shownPathOf(mDB->path()), verdict);
-    mDB.reset();
-    mIsConnected = false;
-    endWithMessage(mDatabaseProblem);
+    closeAndEndWithMessage(mDatabaseProblem);
 }
 
 void App::refuseFileAfterCheck(const db::FileCheck &verdict)

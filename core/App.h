@@ -141,6 +141,8 @@ private:
     // ends. Found at start-up, the connection goes with it; found by the
     // check after the list window is up, the write gate keeps it unwritten.
     void endWithMessage(const QString &problem);
+    // The same at start-up, with the connection closed first.
+    void closeAndEndWithMessage(const QString &problem);
     // Brings an older file up to date, or ends the program with the file
     // unchanged.
     void upgradeDatabase();
