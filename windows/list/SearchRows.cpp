@@ -190,13 +190,8 @@ int compareValues(Type aType, QByteArrayView aText, Number aNumber, Type bType, 
 int compareCells(const GesuchRows &rows, int cell, Type aType, const TextKey &aKey, quint32 aRow, Type bType,
                  const TextKey &bKey, quint32 bRow)
 {
-    const int aRank = typeRank(aType);
-    const int bRank = typeRank(bType);
-    if (aRank != bRank)
-        return aRank < bRank ? -1 : 1;
-    if (aRank == 0)
-        return 0;
-    if (aRank >= 2) {
+    const int rank = typeRank(aType);
+    if (rank >= 2 && typeRank(bType) == rank) {
         if (aKey.prefix != bKey.prefix)
             return aKey.prefix < bKey.prefix ? -1 : 1;
         // Equal first bytes: a text of at most eight ends there, and only
@@ -206,10 +201,9 @@ int compareCells(const GesuchRows &rows, int cell, Type aType, const TextKey &aK
     }
     const QByteArrayView aText = rows.cell(int(aRow), cell);
     const QByteArrayView bText = rows.cell(int(bRow), cell);
-    const bool numbers = aRank == 1;
     const Number none{0};
-    return compareValues(aType, aText, numbers ? numberOfText(aType, aText) : none, bType, bText,
-                         numbers ? numberOfText(bType, bText) : none);
+    return compareValues(aType, aText, typeRank(aType) == 1 ? numberOfText(aType, aText) : none, bType, bText,
+                         typeRank(bType) == 1 ? numberOfText(bType, bText) : none);
 }
 
 GesuchRows inStatementOrder(const GesuchRows &rows, std::vector<OrderKey> &keys)
