@@ -51,7 +51,8 @@ class RowInserter {
 public:
     RowInserter(db::Database &database, const QString &table) : mDb(database), mTable(table) {}
 
-    bool insert(const ColumnValues &columns, QString *errorText)
+    // `typed`, when given, is bound in place of the text of its column.
+    bool insert(const ColumnValues &columns, QString *errorText, const QPair<QString, QVariant> &typed = {})
     {
         QStringList names;
         for (const auto &column : columns)
@@ -64,8 +65,12 @@ public:
                 return false;
             }
         }
-        for (int i = 0; i < columns.size(); ++i)
-            mStatement->bind(i + 1, columns[i].second);
+        for (int i = 0; i < columns.size(); ++i) {
+            if (!typed.first.isEmpty() && columns[i].first == typed.first)
+                mStatement->bind(i + 1, typed.second);
+            else
+                mStatement->bind(i + 1, columns[i].second);
+        }
         if (mStatement->run())
             return true;
         *errorText = mDb.errorMessage();
@@ -265,14 +270,12 @@ bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &
         return true;
     }
 
-    QVariant stored;
     // The row is found as the list and the windows find it, however the
     // file declares and stores its key.
-    const QString ofThisApplication = keymatch::condition(QStringLiteral("ges_id"));
-    if (!selectOne(*mDb, QLatin1String("SELECT count(*) FROM a_gesuch WHERE ") + ofThisApplication, {gesId}, &stored,
-                   errorText))
+    QVariant stored;
+    if (!storedKey(gesId, &stored, errorText))
         return false;
-    if (stored.toLongLong() == 0) {
+    if (stored.isNull()) {
         *errorText = QStringLiteral("Das Gesuch %1 ist nicht mehr gespeichert.").arg(gesId);
         result.applicationGone = true;
         mDb->setError(true, *errorText);
@@ -296,9 +299,26 @@ bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &
                params, errorText);
 }
 
+bool ApplicationStore::storedKey(const QString &gesId, QVariant *key, QString *errorText)
+{
+    return selectOne(*mDb,
+                     QLatin1String("SELECT ges_id FROM a_gesuch WHERE ") + keymatch::condition(QStringLiteral("ges_id"))
+                         + QLatin1String(" LIMIT 1"),
+                     {gesId}, key, errorText);
+}
+
 bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, const QVector<FamilyMember> &members,
                                     QStringList &prsIds, QString *errorText)
 {
+    // The members' ges_id is written as the application's own key is
+    // stored, a number where it is a number, so that the list's join of
+    // the two keys finds them also in a file that converts neither.
+    QVariant applicationKey;
+    if (!storedKey(gesId, &applicationKey, errorText))
+        return false;
+    if (applicationKey.isNull())
+        applicationKey = gesId;
+
     // Exactly the members the family window read, by the rule it read them
     // with: a row it did not show is never removed here.
     if (!run(*mDb, familymembers::deleteStatement(), {gesId}, errorText))
@@ -328,7 +348,7 @@ bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, co
         ColumnValues row = member.columns;
         putColumn(row, QStringLiteral("prs_id"), prsId, false);
         putColumn(row, QStringLiteral("ges_id"), gesId, false);
-        if (!inserter.insert(row, errorText))
+        if (!inserter.insert(row, errorText, {QStringLiteral("ges_id"), applicationKey}))
             return false;
         prsIds.append(prsId);
     }

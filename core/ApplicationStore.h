@@ -169,6 +169,9 @@ private:
     // Writes result.gesId's row (drawing the id when it is empty); fills
     // result.errorText, and applicationGone, when it fails.
     bool writeApplication(SaveResult &result, const ColumnValues &columns);
+    // The stored a_gesuch key of gesId as the file holds it (text or a
+    // number); null when no row has it.
+    bool storedKey(const QString &gesId, QVariant *key, QString *errorText);
     bool writeMembers(const QString &gesId, bool keepPersonIds, const QVector<FamilyMember> &members,
                       QStringList &prsIds, QString *errorText);
 

@@ -2,12 +2,15 @@
 
 // How the program finds a row by its id. Ids are passed as text, but the
 // declared type of a key column is the file's own: a file of an earlier
-// program may declare none, and then nothing is converted and the key 12 may
-// be stored as the text "12" or as the number 12. The condition seeks the
-// key's index under the id's text and under its number (the column's type
-// applied to both) in every declared type, and keeps exactly the keys whose
-// text is the id: "12" finds the text "12" and the number 12, never 1, 112,
-// 120, the text "012" or a real 12.0.
+// program or of another tool may declare INTEGER, REAL, NUMERIC, TEXT or
+// nothing at all, and where nothing converts, the key 12 may be stored as the
+// text "12", the number 12 or the number 12.0. Numbers compare as numbers and
+// texts as texts: the id "12" finds the text "12" and the numbers 12 and
+// 12.0, never the texts "012" or " 12", nor 1, 112 or 120. A number is found
+// only by the text the engine gives for it as a whole number or as a real
+// ("12" or "12.0"), so "012" or "" never finds the number 12 or 0. The
+// condition seeks the key's index under the id's text and under its number,
+// in every declared type.
 
 #include <QString>
 

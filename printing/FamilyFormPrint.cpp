@@ -46,12 +46,8 @@ std::optional<QList<MemberRow>> fetchMembersForPrint(const QString &gesId, int l
     if (app->DBError() || !rows)
         return std::nullopt;
 
-    // A row counts only under exactly this id: "012" compared as a number
-    // would also find the members of 12.
     QList<MemberRow> members;
     for (; !rows->eof() && members.size() < limit; rows->moveNext()) {
-        if (rows->field(QStringLiteral("ges_id")) != gesId)
-            continue;
         MemberRow member;
         for (const QString &column : rows->columnNames())
             member.insert(column, rows->field(column));

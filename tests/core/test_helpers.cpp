@@ -158,12 +158,10 @@ private slots:
     void rowsAreFoundByTheirIdInEveryKeyType()
     {
         QFETCH(int, keys);
-        QFETCH(bool, keysAsNumbers);
+        QFETCH(int, storedKeys);
         testing::TempDatabase file{testing::Keys(keys)};
         QVERIFY(file.isValid());
-        auto key = [keysAsNumbers](const char *id) {
-            return keysAsNumbers ? QString::fromLatin1(id) : QStringLiteral("'%1'").arg(QLatin1String(id));
-        };
+        auto key = [storedKeys](const char *id) { return testing::keyLiteral(testing::StoredKeys(storedKeys), id); };
         QVERIFY(file.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_art, a_name) VALUES (%1, 'A2', 'Uno'), "
                                          "(%2, 'A2', 'Dodici'), (%3, 'A2', 'Centododici'), (%4, 'A2', 'Centoventi');"
                                          "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name) VALUES (%5, 1, %2, 'Figlio')")
@@ -176,8 +174,10 @@ private slots:
         QCOMPARE(application->rowCount(), 1);
         QCOMPARE(application->field(QStringLiteral("a_name")), QStringLiteral("Dodici"));
         QCOMPARE(app().GetPersonById(QStringLiteral("5"))->field(QStringLiteral("p_name")), QStringLiteral("Figlio"));
-        QVERIFY(!app().GetGesuchById(QStringLiteral("012"))->hasRow() || keys == int(testing::Keys::AsNumbers)
-                || keys == int(testing::Keys::AsNumeric));
+        // "012" is no number's text: in a numeric column, where the key 12
+        // is a number, it finds nothing, and where a text key "012" might
+        // be, none is.
+        QVERIFY(!app().GetGesuchById(QStringLiteral("012"))->hasRow());
 
         const SaveResult updated = ApplicationStore(app().mDB.get())
                                        .updateApplication(QStringLiteral("12"), {{QStringLiteral("a_vname"), QStringLiteral("Nuovo")}});
@@ -271,26 +271,39 @@ private slots:
         QTest::addColumn<bool>("storedAsNumbers");
         QTest::addColumn<QString>("gesId");
         QTest::addColumn<QStringList>("members");
-        for (const testing::Keys keys :
-             {testing::Keys::AsNumbers, testing::Keys::AsNumeric, testing::Keys::AsText, testing::Keys::Undeclared}) {
+        for (const testing::Keys keys : {testing::Keys::AsNumbers, testing::Keys::AsNumeric, testing::Keys::AsReal,
+                                         testing::Keys::AsText, testing::Keys::Undeclared}) {
             const QByteArray type = testing::declaredType(keys).isEmpty() ? QByteArray("no type")
                                                                           : testing::declaredType(keys).toLatin1();
-            // A numeric column turns "012" and 12.0 into the key 12; where
-            // nothing or text is declared they are keys of their own.
-            const bool numeric = keys == testing::Keys::AsNumbers || keys == testing::Keys::AsNumeric;
+            // A numeric column turns "012" and 12.0 into the key 12; a text
+            // column keeps "012" and "12.0" as keys of their own; where
+            // nothing is declared, 12.0 is the number 12 and "012" a text.
+            const bool numeric = keys == testing::Keys::AsNumbers || keys == testing::Keys::AsNumeric
+                                 || keys == testing::Keys::AsReal;
+            const bool text = keys == testing::Keys::AsText;
             for (const bool numbers : {false, true}) {
                 const char *stored = numbers ? "stored as numbers" : "stored as text";
                 auto row = [&](const char *id, const QStringList &members) {
                     QTest::addRow("%s, %s, %s", type.constData(), stored, id)
                         << int(keys) << numbers << QString::fromLatin1(id) << members;
                 };
-                row("12", numeric ? QStringList{"12#1", "12#2", "012#3", "12.0#4", "12#10"}
-                                  : QStringList{"12#1", "12#2", "12#10"});
+                const QStringList allOfTwelve{"12#1", "12#2", "012#3", "12.0#4", "12#10"};
+                // Ordered by the key, then the person number: the number
+                // 12.0 before the texts "12" where nothing converts them.
+                row("12", numeric ? allOfTwelve
+                                  : text ? QStringList{"12#1", "12#2", "12#10"}
+                                         : numbers ? QStringList{"12#1", "12#2", "12.0#4", "12#10"}
+                                                   : QStringList{"12.0#4", "12#1", "12#2", "12#10"});
+                // The id a real key is listed under.
+                row("12.0", numeric ? allOfTwelve
+                                    : text || !numbers ? QStringList{"12.0#4"}
+                                                       : QStringList{"12#1", "12#2", "12.0#4", "12#10"});
                 row("012", numeric ? QStringList{} : QStringList{"012#3"});
                 row("1", {"1#1"});
                 row("112", {"112#1"});
                 row("120", {"120#1"});
                 row("2", {});
+                row("", {});
             }
         }
     }
@@ -321,10 +334,9 @@ private slots:
         QVERIFY(database->execute(QStringLiteral("INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_vname) VALUES ")
                                   + rows));
         const testing::Keys declared = testing::Keys(keys);
-        const bool numericColumn = declared == testing::Keys::AsNumbers || declared == testing::Keys::AsNumeric;
-        const bool textColumn = declared == testing::Keys::AsText;
         QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT typeof(ges_id) FROM a_personen WHERE prs_id = 2")),
-                 numericColumn || (!textColumn && storedAsNumbers) ? QStringLiteral("integer") : QStringLiteral("text"));
+                 testing::storageClass(declared, storedAsNumbers ? testing::StoredKeys::AsIntegers
+                                                                 : testing::StoredKeys::AsText));
         QStringList all;
         for (auto everyRow = database->prepare(QStringLiteral("SELECT p_vname FROM a_personen ORDER BY prs_id"))->select();
              everyRow->hasRow(); everyRow->moveNext())

@@ -75,13 +75,15 @@ private slots:
     void personStatement()
     {
         const QString statement = frmGesFamilie::personStatement();
-        QCOMPARE(statement.size(), 374);
+        QCOMPARE(statement.size(), 488);
         QCOMPARE(statement,
                  QStringLiteral("SELECT prs_id,prs_nr,ges_id,p_name,p_vname,p_geb_datum,p_gebort,p_gebland,"
                                 "p_konfession,p_sex,p_zstand,p_vorstrafe,p_name_m,p_vname_m,p_name_v,p_vname_v,"
                                 "p_staat,p_visum,p_pass_id,p_einreise,p_einreise_dat,p_verhaeltnis,"
                                 "p_verhaeltnis_anders,p_pass_id_dat, p_email FROM a_personen WHERE ges_id IN (?1, "
-                                "CAST(?1 AS NUMERIC)) AND CAST(ges_id AS TEXT) = ?1 ORDER BY ges_id, prs_nr "));
+                                "CAST(?1 AS NUMERIC)) AND CASE typeof(ges_id) WHEN 'text' THEN ges_id = ?1 ELSE ?1 IN "
+                                "(CAST(CAST(ges_id AS INTEGER) AS TEXT), CAST(CAST(ges_id AS REAL) AS TEXT)) END "
+                                "ORDER BY ges_id, prs_nr "));
     }
 
     void editLoadsTheApplication_data()

@@ -140,7 +140,7 @@ class TestFamilySaving : public QObject {
     // members Primo (51) and Secondo (52), and the applications 1, 112 and
     // 120 with one member each, every member's key stored as text (as the
     // program writes it) or as a number (as a program before may have).
-    void storeKeyedFamilies(testing::Keys keys, bool keysAsNumbers)
+    void storeKeyedFamilies(testing::Keys keys, testing::StoredKeys stored)
     {
         mEnv.reset();
         mEnv = std::make_unique<Environment>(keys);
@@ -153,25 +153,23 @@ class TestFamilySaving : public QObject {
             int gesId;
             int prsNr;
             const char *name;
-        } stored[] = {{52, 12, 2, "Secondo"}, {61, 1, 1, "One"}, {51, 12, 1, "Primo"},
-                      {62, 112, 1, "OneTwelve"}, {63, 120, 1, "OneTwenty"}};
-        for (const auto &member : stored)
+        } members[] = {{52, 12, 2, "Secondo"}, {61, 1, 1, "One"}, {51, 12, 1, "Primo"},
+                       {62, 112, 1, "OneTwelve"}, {63, 120, 1, "OneTwenty"}};
+        for (const auto &member : members)
             QVERIFY(insertRow(*mEnv->db, "a_personen", completeMember(member.prsId, member.gesId, member.prsNr, member.name)));
-        if (keysAsNumbers)
-            QVERIFY(mEnv->db->exec("UPDATE a_personen SET ges_id = CAST(ges_id AS INTEGER)"));
+        QVERIFY(mEnv->db->exec(QStringLiteral("UPDATE a_personen SET ges_id = %1")
+                                   .arg(testing::keysConverted(stored, QStringLiteral("ges_id")))));
         QVERIFY(mEnv->db->exec("UPDATE a_ini SET num_val = 120 WHERE id = 3; UPDATE a_ini SET num_val = 63 WHERE id = 4"));
-        const bool numericColumn = keys == testing::Keys::AsNumbers || keys == testing::Keys::AsNumeric;
-        const bool textColumn = keys == testing::Keys::AsText;
-        QCOMPARE(sql("SELECT group_concat(DISTINCT typeof(ges_id)) FROM a_personen"),
-                 numericColumn || (!textColumn && keysAsNumbers) ? QStringLiteral("integer") : QStringLiteral("text"));
+        QCOMPARE(sql("SELECT group_concat(DISTINCT typeof(ges_id)) FROM a_personen"), testing::storageClass(keys, stored));
     }
 
-    // The members stored under an application id, as text or as a number,
-    // read without the program's rule: "prs_id:prs_nr:p_name", by number.
+    // The members stored under an application id, as text, a whole number
+    // or a real, read without the program's rule: "prs_id:prs_nr:p_name",
+    // by number.
     QString membersUnder(const QString &gesId) const
     {
         return sql(QStringLiteral("SELECT group_concat(m, ',') FROM (SELECT prs_id||':'||prs_nr||':'||p_name AS m "
-                                  "FROM a_personen WHERE CAST(ges_id AS TEXT) = '%1' ORDER BY prs_nr)")
+                                  "FROM a_personen WHERE CAST(ges_id AS TEXT) IN ('%1', '%1.0') ORDER BY prs_nr)")
                        .arg(gesId));
     }
 
@@ -180,7 +178,8 @@ class TestFamilySaving : public QObject {
     QString otherMembers() const
     {
         return sql("SELECT group_concat(m, ',') FROM (SELECT prs_id||':'||quote(ges_id)||':'||p_name AS m "
-                   "FROM a_personen WHERE CAST(ges_id AS TEXT) IN ('1', '112', '120') ORDER BY prs_id)");
+                   "FROM a_personen WHERE CAST(ges_id AS TEXT) IN ('1', '112', '120', '1.0', '112.0', '120.0') "
+                   "ORDER BY prs_id)");
     }
 
     static QStringList names(const frmGesFamilie &window)
@@ -528,8 +527,8 @@ private slots:
     void editAndSaveKeepTheMembers()
     {
         QFETCH(int, keys);
-        QFETCH(bool, keysAsNumbers);
-        storeKeyedFamilies(testing::Keys(keys), keysAsNumbers);
+        QFETCH(int, storedKeys);
+        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
         const QString others = otherMembers();
         auto window = editApplication("A2", "D", "12", "0", "Update");
         QCOMPARE(names(*window), (QStringList{"Primo", "Secondo"}));
@@ -547,12 +546,42 @@ private slots:
         QCOMPARE(personIdCells(*window), (QStringList{"51", "52"}));
     }
 
+    // A new family in such a file saves, and saves again: the second Save
+    // finds the application under the id the first one drew, however the
+    // file stores it (121.0 where the key is declared REAL), and keeps
+    // exactly its two members; Edit of that id shows them.
+    void newFamilySavesTwice_data() { testing::addKeyTypeRows(); }
+    void newFamilySavesTwice()
+    {
+        QFETCH(int, keys);
+        QFETCH(int, storedKeys);
+        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
+        const QString others = otherMembers();
+        auto window = typedApplication("A2", "I", 2);
+        window->pbSave()->click();
+        QVERIFY2(mEnv->messages->shown.isEmpty(), qPrintable(mEnv->messages->shown.join('\n')));
+        QCOMPARE(app().gGesId, QStringLiteral("121"));
+        window->fld_a_vname()->setText("Carlo");
+        window->tblFamPers()->selectRow(1);
+        window->fld_fp_name()->setText("Membro2");
+        window->pbSave()->click();
+        QVERIFY2(mEnv->messages->shown.isEmpty(), qPrintable(mEnv->messages->shown.join('\n')));
+        QVERIFY(!window->hasUnsavedChanges());
+        QCOMPARE(membersUnder("121"), QStringLiteral("64:1:Member1,65:2:Membro2"));
+        QCOMPARE(sql("SELECT a_vname FROM a_gesuch WHERE CAST(ges_id AS TEXT) IN ('121', '121.0')"), QStringLiteral("Carlo"));
+        QCOMPARE(otherMembers(), others);
+        window.reset();
+
+        auto edited = editApplication("A2", "I", "121", "0", "Update");
+        QCOMPARE(names(*edited), (QStringList{"Member1", "Membro2"}));
+    }
+
     // In a file whose keys are text, "012" and "12" are two applications:
     // Edit of "012" shows its own member, and its Save keeps both families
     // as they were.
     void editOfATextKeyKeepsItsOwnMembers()
     {
-        storeKeyedFamilies(testing::Keys::AsText, false);
+        storeKeyedFamilies(testing::Keys::AsText, testing::StoredKeys::AsText);
         QVERIFY(insertRow(*mEnv->db, "a_gesuch", {{"ges_id", "012"}, {"a_art", "A2"}, {"a_name", "Leading"}}));
         QVERIFY(insertRow(*mEnv->db, "a_personen", completeMember(70, 0, 1, "Zero")));
         QVERIFY(mEnv->db->exec("UPDATE a_personen SET ges_id = '012' WHERE prs_id = '70'"));
@@ -572,11 +601,11 @@ private slots:
     void copyTakesTheMembers()
     {
         QFETCH(int, keys);
-        QFETCH(bool, keysAsNumbers);
-        storeKeyedFamilies(testing::Keys(keys), keysAsNumbers);
+        QFETCH(int, storedKeys);
+        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
         const QString twelveQuery = QStringLiteral("SELECT group_concat(m, ',') FROM (SELECT quote(ges_id)||':'||"
                                                    "prs_id||':'||p_name AS m FROM a_personen WHERE CAST(ges_id AS "
-                                                   "TEXT) = '12' ORDER BY prs_nr)");
+                                                   "TEXT) IN ('12', '12.0') ORDER BY prs_nr)");
         const QString twelve = sql(twelveQuery);
         const QString others = otherMembers();
         auto window = editApplication("A2", "D", "12", "0", "Copy");
@@ -595,8 +624,8 @@ private slots:
     void deleteRemovesTheMembers()
     {
         QFETCH(int, keys);
-        QFETCH(bool, keysAsNumbers);
-        storeKeyedFamilies(testing::Keys(keys), keysAsNumbers);
+        QFETCH(int, storedKeys);
+        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
         const QString others = otherMembers();
         auto window = editApplication("A2", "D", "12", "0", "Update");
         window->show();
@@ -616,8 +645,8 @@ private slots:
     void printListsTheMembers()
     {
         QFETCH(int, keys);
-        QFETCH(bool, keysAsNumbers);
-        storeKeyedFamilies(testing::Keys(keys), keysAsNumbers);
+        QFETCH(int, storedKeys);
+        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
         GermanA2Printing printing;
         QVERIFY(printing.ok);
         auto window = editApplication("A2", "D", "12", "0", "Update");

@@ -5,6 +5,7 @@
 #include "ListTestSupport.h"
 #include "tests/support/TestMain.h"
 
+#include "core/ApplicationStore.h"
 #include "windows/list/GesucheModel.h"
 #include "windows/list/SearchRows.h"
 #include "windows/list/frmGesAuswahl.h"
@@ -312,6 +313,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
         QVERIFY2(finished.first().at(0).toBool(), qPrintable(finished.first().at(1).toString()));
         QCOMPARE(worker.takeRows().size(), 11);
+    }
+
+    // In a file that declares no type for its keys and stores them as
+    // numbers, a family saved again keeps its members in the list: they are
+    // written under the application's key as it is stored, a number.
+    void savedFamilyKeepsItsMembersInTheList()
+    {
+        testing::TempDatabase file(testing::Keys::Undeclared);
+        QVERIFY(file.exec(QStringLiteral(
+            "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) VALUES (12, 'A2', 'Rossi', 'Mario'), "
+            "(112, 'A2', 'Rossi', 'Ugo');"
+            "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES (51, 1, 12, 'Rossi', 'Luca'), "
+            "(52, 2, 12, 'Rossi', 'Lia'), (53, 1, 112, 'Rossi', 'Ada')")));
+        testing::startWith(app(), file.path());
+        QVERIFY(app().mDB);
+        frmGesAuswahl window;
+        search(window, "Rossi");
+        QCOMPARE(rowKeys(window), (QStringList{"Rossi Ada 112/53", "Rossi Lia 12/52", "Rossi Luca 12/51", "Rossi Mario 12/0",
+                                      "Rossi Ugo 112/0"}));
+
+        QVector<FamilyMember> members;
+        for (const auto &[prsId, nr, name] : {std::tuple{"51", "1", "Luca"}, std::tuple{"52", "2", "Lia"}})
+            members.append({QString::fromLatin1(prsId),
+                            {{QStringLiteral("prs_nr"), QString::fromLatin1(nr)},
+                             {QStringLiteral("p_name"), QStringLiteral("Rossi")},
+                             {QStringLiteral("p_vname"), QString::fromLatin1(name)}}});
+        const SaveResult saved = ApplicationStore(app().mDB.get())
+                                     .saveFamilyApplication(QStringLiteral("12"), testing::familyRow("Rossi", false), members);
+        QVERIFY2(saved.ok, qPrintable(saved.errorText));
+        QCOMPARE(file.queryText(QStringLiteral("SELECT group_concat(DISTINCT typeof(ges_id)) FROM a_personen")),
+                 QStringLiteral("integer"));
+        search(window, "Rossi");
+        QCOMPARE(rowKeys(window), (QStringList{"Rossi Ada 112/53", "Rossi Anna 12/0", "Rossi Lia 12/52",
+                                               "Rossi Luca 12/51", "Rossi Ugo 112/0"}));
+        QVERIFY(mMessages->shown.isEmpty());
     }
 
     // A failing search reports the database's message, leaves the list empty

@@ -1753,7 +1753,7 @@ private slots:
     void membersInEveryKeyType()
     {
         QFETCH(int, keys);
-        QFETCH(bool, keysAsNumbers);
+        QFETCH(int, storedKeys);
         testing::TempDatabase file{testing::Keys(keys)};
         QVERIFY(file.exec(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_art, a_name) VALUES ('1', 'A2', 'A'), "
                                          "('12', 'A2', 'B'), ('112', 'A2', 'C'), ('120', 'A2', 'D')")));
@@ -1761,7 +1761,7 @@ private slots:
                                          "('1', '2', %2, 'Second'), ('2', '1', %1, 'One'), ('3', '1', %2, 'First'), "
                                          "('4', '1', %3, 'OneTwelve'), ('5', '1', %4, 'OneTwenty')");
         for (const char *key : {"1", "12", "112", "120"})
-            members = members.arg(keysAsNumbers ? QString::fromLatin1(key) : quoted(QString::fromLatin1(key)));
+            members = members.arg(testing::keyLiteral(testing::StoredKeys(storedKeys), key));
         QVERIFY(file.exec(members));
         testing::startWith(*AppInstance(), file.path());
         const DrawLog log = printRecorded(PrintForm::D_A2, QStringLiteral("12"));

@@ -39,8 +39,61 @@ QString declaredType(Keys keys)
         return QStringLiteral("TEXT");
     case Keys::AsNumeric:
         return QStringLiteral("NUMERIC");
+    case Keys::AsReal:
+        return QStringLiteral("REAL");
     case Keys::Undeclared:
         break;
+    }
+    return QString();
+}
+
+QString keyLiteral(StoredKeys stored, const char *id)
+{
+    const QString key = QString::fromLatin1(id);
+    switch (stored) {
+    case StoredKeys::AsText:
+        return QLatin1Char('\'') + key + QLatin1Char('\'');
+    case StoredKeys::AsIntegers:
+        return key;
+    case StoredKeys::AsReals:
+        return key + QStringLiteral(".0");
+    }
+    return key;
+}
+
+QString keysConverted(StoredKeys stored, const QString &column)
+{
+    switch (stored) {
+    case StoredKeys::AsText:
+        return QStringLiteral("CAST(%1 AS TEXT)").arg(column);
+    case StoredKeys::AsIntegers:
+        return QStringLiteral("CAST(%1 AS INTEGER)").arg(column);
+    case StoredKeys::AsReals:
+        return QStringLiteral("CAST(%1 AS REAL)").arg(column);
+    }
+    return column;
+}
+
+QString storageClass(Keys keys, StoredKeys stored)
+{
+    switch (keys) {
+    case Keys::AsNumbers:
+    case Keys::AsNumeric:
+        return QStringLiteral("integer");
+    case Keys::AsReal:
+        return QStringLiteral("real");
+    case Keys::AsText:
+        return QStringLiteral("text");
+    case Keys::Undeclared:
+        break;
+    }
+    switch (stored) {
+    case StoredKeys::AsText:
+        return QStringLiteral("text");
+    case StoredKeys::AsIntegers:
+        return QStringLiteral("integer");
+    case StoredKeys::AsReals:
+        return QStringLiteral("real");
     }
     return QString();
 }
@@ -48,13 +101,15 @@ QString declaredType(Keys keys)
 void addKeyTypeRows()
 {
     QTest::addColumn<int>("keys");
-    QTest::addColumn<bool>("keysAsNumbers");
-    for (const Keys keys : {Keys::AsNumbers, Keys::AsNumeric, Keys::AsText, Keys::Undeclared}) {
+    QTest::addColumn<int>("storedKeys");
+    for (const Keys keys : {Keys::AsNumbers, Keys::AsNumeric, Keys::AsReal, Keys::AsText, Keys::Undeclared}) {
         const QString type = declaredType(keys);
-        for (const bool numbers : {false, true}) {
-            QTest::addRow("%s, keys stored as %s", type.isEmpty() ? "no type" : qPrintable(type),
-                          numbers ? "numbers" : "text")
-                << int(keys) << numbers;
+        for (const StoredKeys stored : {StoredKeys::AsText, StoredKeys::AsIntegers, StoredKeys::AsReals}) {
+            if (keys == Keys::AsText && stored == StoredKeys::AsReals)
+                continue;
+            const char *form = stored == StoredKeys::AsText ? "text" : stored == StoredKeys::AsIntegers ? "integers" : "reals";
+            QTest::addRow("%s, keys written as %s", type.isEmpty() ? "no type" : qPrintable(type), form)
+                << int(keys) << int(stored);
         }
     }
 }
@@ -67,6 +122,9 @@ TempDatabase::TempDatabase(Keys keys)
         const QString type = declaredType(keys);
         const QString declared = type.isEmpty() ? QString() : QLatin1Char(' ') + type;
         for (const char *key : {"ges_id", "prs_id"}) {
+            // Application ids declared REAL; the person ids stay whole.
+            if (keys == Keys::AsReal && qstrcmp(key, "prs_id") == 0)
+                continue;
             const QString name = QString::fromLatin1(key);
             const QString schemaDeclaration = name + QStringLiteral(" INTEGER,");
             if (!schema.contains(schemaDeclaration))

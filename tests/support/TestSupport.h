@@ -20,16 +20,30 @@ namespace testing {
 QString schemaSql();
 
 // How a database declares its ids (ges_id, prs_id): as the schema does
-// (INTEGER), or as a file from elsewhere may: as text, as NUMERIC, or with
-// no type at all, where nothing converts a stored key.
-enum class Keys { AsNumbers, AsText, AsNumeric, Undeclared };
+// (INTEGER), or as a file from elsewhere may: as text, as NUMERIC, as REAL
+// (the application ids only), or with no type at all, where nothing
+// converts a stored key.
+enum class Keys { AsNumbers, AsText, AsNumeric, AsReal, Undeclared };
+
+// How a file from elsewhere wrote its keys: as the text "12", the whole
+// number 12 or the real 12.0 (each then converted by the column's type).
+enum class StoredKeys { AsText, AsIntegers, AsReals };
 
 // The declared type of the ids of a database made with these keys, as
 // SQL ("" for none).
 QString declaredType(Keys keys);
-// The columns "keys" (a Keys, as int) and "keysAsNumbers" (the member keys
-// stored as numbers, else as text) of a data table, with a row for each
-// declared type and each way of storing the keys.
+// The SQL literal of the key `id` written in that form: '12', 12 or 12.0.
+QString keyLiteral(StoredKeys stored, const char *id);
+// The SQL expression that turns the keys of `column` into that form.
+QString keysConverted(StoredKeys stored, const QString &column);
+// The storage class ("integer", "real" or "text") a key written in the
+// form `stored` has in a column declared as `keys` declares.
+QString storageClass(Keys keys, StoredKeys stored);
+// The columns "keys" (a Keys, as int) and "storedKeys" (a StoredKeys, as
+// int: how the member keys were written) of a data table, with a row for
+// each declared type and each way of writing the keys. A real written into
+// a TEXT column is stored as the text "12.0", a key of its own, so that row
+// is left out.
 void addKeyTypeRows();
 
 // A temporary folder with a fresh database made from the schema file.
