@@ -2,6 +2,8 @@
 
 #include "Database.h"
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -15,9 +17,9 @@ struct Pause {
     std::mutex mutex;
     std::condition_variable changed;
     // Open writes that asked the readers to pause; changed under the mutex,
-    // read without it by readers inside a step.
+    // read without it by the engine's progress check of a running read.
     std::atomic<int> writes = 0;
-    int inStep = 0;  // readers inside a step
+    int reading = 0; // readers inside a read
 };
 
 Pause &pause()
@@ -25,6 +27,10 @@ Pause &pause()
     static Pause instance;
     return instance;
 }
+
+// How many of the engine's virtual-machine steps go between two checks: a
+// few microseconds' work, so that a read stops within them.
+constexpr int kStepsBetweenChecks = 100;
 
 } // namespace
 
@@ -35,7 +41,7 @@ void pauseReaders(std::chrono::milliseconds longest)
     Pause &p = pause();
     std::unique_lock<std::mutex> lock(p.mutex);
     ++p.writes;
-    p.changed.wait_for(lock, longest, [&p] { return p.inStep == 0; });
+    p.changed.wait_for(lock, longest, [&p] { return p.reading == 0; });
 }
 
 void resumeReaders()
@@ -59,30 +65,46 @@ void aroundWrite(bool transactionOpen)
 
 } // namespace readpause
 
-bool PausingReader::pauseWanted() const
+void PausingReader::watch(Database &database)
 {
-    return pause().writes.load(std::memory_order_relaxed) > 0;
+    sqlite3_progress_handler(database.handle(), kStepsBetweenChecks, &PausingReader::askedToStop, this);
 }
 
-bool PausingReader::beginStep()
+int PausingReader::askedToStop(void *reader)
+{
+    const auto *self = static_cast<const PausingReader *>(reader);
+    return self->writeWaiting() ? 1 : 0;
+}
+
+bool PausingReader::writeWaiting() const
+{
+    return pause().writes.load(std::memory_order_relaxed) > 0 || mStopped.load(std::memory_order_relaxed);
+}
+
+bool PausingReader::beginRead()
 {
     Pause &p = pause();
     std::unique_lock<std::mutex> lock(p.mutex);
     p.changed.wait(lock, [&] { return mStopped || p.writes == 0; });
     if (mStopped)
         return false;
-    ++p.inStep;
+    ++p.reading;
     return true;
 }
 
-void PausingReader::endStep()
+void PausingReader::endRead()
 {
     Pause &p = pause();
     {
         std::lock_guard<std::mutex> lock(p.mutex);
-        --p.inStep;
+        --p.reading;
     }
     p.changed.notify_all();
+}
+
+bool PausingReader::abandoned(const Database &database)
+{
+    return database.error() && database.errorCode() == SQLITE_INTERRUPT;
 }
 
 void PausingReader::stop()

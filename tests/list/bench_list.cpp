@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -37,6 +38,9 @@ constexpr int kSaveRuns = 15;
 // A save right after a search that reads every row within this many times
 // a save on an idle list.
 constexpr double kSaveGoal = 1.2;
+// The whole list of an all-rows search on a file without indexes within
+// this many times SQLite alone on the same statement.
+constexpr double kNoIndexGoal = 1.2;
 // Start-up on the large file within this many times a fresh file's.
 constexpr double kStartUpGoal = 1.5;
 
@@ -228,6 +232,45 @@ private slots:
         searchFigure("full-surname", mFullSurname);
         searchFigure("all-rows (empty text)", "");
         searchFigure("case-variant (\"mü\")", QStringLiteral("mü"));
+    }
+
+    // The all-rows search on a copy of the file without any index, as an
+    // office's older file or another tool's may be: the whole list in,
+    // beside SQLite alone on the same statement.
+    void allRowsSearchWithoutIndexes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("talvo.sqlite"));
+        QVERIFY(QFile::copy(mDb->path(), path));
+        sqlite3 *handle = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        const int dropped = sqlite3_exec(handle,
+                                         "DROP INDEX a_gesuch_ges_id; DROP INDEX a_personen_prs_id; "
+                                         "DROP INDEX a_personen_ges_id; DROP INDEX a_gesuch_a_name; "
+                                         "DROP INDEX a_personen_p_name; DROP INDEX a_ini_id; VACUUM;",
+                                         nullptr, nullptr, nullptr);
+        sqlite3_close_v2(handle);
+        QCOMPARE(dropped, SQLITE_OK);
+
+        SqliteAlone plain(path, false);
+        SqliteAlone tuned(path, true);
+        int rows = 0;
+        const double alonePlain = medianMs([&] { rows = plain.search(QString()); });
+        const double aloneTuned = medianMs([&] { tuned.search(QString()); });
+        testing::startWith(app(), path);
+        QVERIFY(app().mDB);
+        double program = 0;
+        {
+            frmGesAuswahl window;
+            program = medianMs([&] { searchWhole(window, rows); });
+            QCOMPARE(window.gesucheModel()->rowCount(), rows);
+        }
+        testing::startWith(app(), mDb->path());
+        QVERIFY(mMessages->shown.isEmpty());
+        const double ratio = program / alonePlain;
+        qInfo("figure: all-rows search without indexes, %d rows, whole list in: program %.1f ms, sqlite alone %.1f ms, "
+              "ratio %.2f (goal <= %.1f: %s); sqlite alone with the program's connection settings %.1f ms",
+              rows, program, alonePlain, ratio, kNoIndexGoal, ratio <= kNoIndexGoal ? "met" : "NOT met", aloneTuned);
     }
 
     void searchToPaintedList()

@@ -1,6 +1,7 @@
-// The rest of a search that reads every row, read by a worker in short
-// steps: the same rows in the same order as the search's one statement, and
-// the program's own writes never wait for it.
+// The rest of a search that reads every row, read by a worker with the one
+// search statement: the list is the statement's result as the engine orders
+// it, whatever the file declares, and neither the program's own writes nor
+// another program's keep it from arriving.
 
 #include "ListTestSupport.h"
 #include "tests/support/LargeOfficeFile.h"
@@ -8,60 +9,217 @@
 
 #include "core/ApplicationStore.h"
 #include "core/db/Database.h"
+#include "core/db/DatabaseFile.h"
 #include "windows/list/GesucheModel.h"
 #include "windows/list/SearchRows.h"
 #include "windows/list/SurnameSearch.h"
 #include "windows/list/frmGesAuswahl.h"
 
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include <atomic>
 
 namespace {
 
-QStringList lines(const GesuchRows &rows)
+// Files as other tools make them: the schema with one thing changed.
+enum class Made { AsTheSchema, NocaseSurnames, Utf16, UntypedSurnames, IdStoredTwice, NoIndexes };
+
+QString schemaFor(Made made)
 {
-    QStringList result;
-    for (int r = 0; r < rows.size(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < GesuchRows::kCellCount; ++c)
-            cells << QString::fromUtf8(rows.cell(r, c));
-        result << cells.join(QLatin1Char('|'));
+    QString schema = testing::schemaSql();
+    switch (made) {
+    case Made::AsTheSchema:
+        break;
+    case Made::NocaseSurnames:
+        schema.replace(QRegularExpression(QStringLiteral("\\b([ap]_name) TEXT,")), QStringLiteral("\\1 TEXT COLLATE NOCASE,"));
+        break;
+    case Made::Utf16:
+        schema.prepend(QStringLiteral("PRAGMA encoding = 'UTF-16le';\n"));
+        break;
+    case Made::UntypedSurnames:
+        schema.replace(QRegularExpression(QStringLiteral("\\b([ap]_name) TEXT,")), QStringLiteral("\\1,"));
+        break;
+    case Made::IdStoredTwice:
+        schema.remove(QRegularExpression(QStringLiteral("CREATE UNIQUE INDEX a_gesuch_ges_id[^;]*;")));
+        break;
+    case Made::NoIndexes:
+        schema.remove(QRegularExpression(QStringLiteral("CREATE (UNIQUE )?INDEX[^;]*;")));
+        break;
     }
-    return result;
+    return schema;
 }
+
+class OtherToolsFile {
+public:
+    explicit OtherToolsFile(Made made)
+    {
+        mPath = mDir.filePath(QStringLiteral("talvo.sqlite"));
+        QString error;
+        mValid = mDir.isValid() && db::createDatabaseFile(mPath, schemaFor(made), &error);
+        if (!mValid)
+            qWarning("cannot create the test database: %s", qPrintable(error));
+    }
+    QString path() const { return mPath; }
+    bool isValid() const { return mValid; }
+
+    bool exec(const char *sql) const
+    {
+        sqlite3 *handle = nullptr;
+        sqlite3_open_v2(QFile::encodeName(mPath).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        char *message = nullptr;
+        const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, &message);
+        if (rc != SQLITE_OK)
+            qWarning("test SQL failed: %s", message);
+        sqlite3_free(message);
+        sqlite3_close_v2(handle);
+        return rc == SQLITE_OK;
+    }
+
+private:
+    QTemporaryDir mDir;
+    QString mPath;
+    bool mValid = false;
+};
 
 // Applications and members whose order is easy to get wrong: NULL and empty
 // names, equal names, ids of every storage class the id column lets in,
-// "9" beside "10", letters beyond ASCII, names beginning with a wildcard,
-// texts alike in their first eight bytes, a name stored as a blob.
-bool fillAwkwardRows(const testing::TempDatabase &file)
+// "9" beside "10", letters of either case and beyond ASCII, names
+// beginning with a wildcard, a name stored as a blob, a member whose
+// application is gone.
+const char *const kAwkwardRows[] = {
+    "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname, a_bewtyp) VALUES "
+    "(9, 'A1', 'Rossi', 'Anna', 'A1_DB'), (10, 'B1', 'Rossi', 'Anna', ''), (100, 'A2', 'Rossi', 'Anna', NULL),"
+    "('A7', 'B2', 'Rossi', 'Anna', NULL), (12.5, 'A1', 'Rossi', 'Anna', NULL), (NULL, 'A1', 'Rossi', 'Anna', NULL),"
+    "(11, 'A1', NULL, 'Ohne Namen', NULL), (13, 'B1', '', 'Leer', NULL), (14, 'B1', 'Rossi', NULL, NULL),"
+    "(15, 'A1', 'rossi', 'anna', NULL), (16, 'A1', 'Émile', 'Zoë', NULL), (17, 'A1', 'Über', 'Ida', NULL),"
+    "(18, 'A1', 'über', 'Ida', NULL), (19, 'A1', '%Prozent', 'Pia', NULL), (20, 'A1', '_Unter', 'Udo', NULL),"
+    "(21, 'A1', 'bach', 'Ada', NULL), (22, 'A1', 'Bach', 'Ada', NULL), (23, 'A1', 'adler', 'Ada', NULL),"
+    "(24, 'A1', 'Adler', 'ada', NULL), (25, 'A1', CAST(X'526F737369' AS BLOB), 'Blob', NULL),"
+    "(26, 'B1', 'Ābel', 'Eva', NULL), (27, 'B1', 'Abel', 'Eva', NULL), (28, 'C3', 'Ａbel', 'Max', 'A1_DB'),"
+    "(29, 'A1', 'Ωmega', 'Olga', NULL), (30, 'A1', '😀', 'Smilla', NULL)",
+    "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES "
+    "(1, 1, 100, 'Rossi', 'Luca'), (2, 2, 100, 'Rossi', 'Luca'), (3, 3, 100, '', ''),"
+    "(5, 5, 100, NULL, NULL), (7, 1, 'A7', 'rossi', 'Anna'), (8, 1, 12.5, 'Rossi', 'Anna'),"
+    "(9, 1, 9, 'bach', 'Ada'), (10, 1, 10, 'BACH', 'Ada'), (11, 1, 999, 'Waise', 'Otto'),"
+    "(12, 2, 10, 'über', 'Ida'), (13, 3, 10, 'Ābel', 'Eva'), (14, 4, 'A7', 'Émile', 'Zoë')",
+};
+
+// What each kind of file adds to them.
+const char *extraRows(Made made)
 {
-    const char *const statements[] = {
-        "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname, a_bewtyp) VALUES "
-        "(9, 'A1', 'Rossi', 'Anna', 'A1_DB'), (10, 'B1', 'Rossi', 'Anna', ''), (100, 'A2', 'Rossi', 'Anna', NULL),"
-        "('A7', 'B2', 'Rossi', 'Anna', NULL), (12.5, 'A1', 'Rossi', 'Anna', NULL), (NULL, 'A1', 'Rossi', 'Anna', NULL),"
-        "(11, 'A1', NULL, 'Ohne Namen', NULL), (13, 'B1', '', 'Leer', NULL), (14, 'B1', 'Rossi', NULL, NULL),"
-        "(15, 'A1', 'rossi', 'anna', NULL), (16, 'A1', 'Émile', 'Zoë', NULL), (17, 'A1', 'Über', 'Ida', NULL),"
-        "(18, 'A1', 'über', 'Ida', NULL), (19, 'A1', '%Prozent', 'Pia', NULL), (20, 'A1', '_Unter', 'Udo', NULL),"
-        "(21, 'A1', 'Bernasconi', 'Ada', NULL), (22, 'A1', 'Bernascona', 'Ada', NULL), (23, 'A1', 'Bernasco', 'Ada', NULL),"
-        "(24, 'A1', 'Bernascon', 'Ada', NULL), (25, 'A1', CAST(X'526F737369' AS BLOB), 'Blob', NULL),"
-        "(26, 'B1', 'Zääääé', 'Eva', NULL), (27, 'B1', 'ZÄÄÄÄÉ', 'Eva', NULL), (28, 'C3', 'Muster', 'Max', 'A1_DB')",
-        // Members: equal names in one family, NULL names, the family of
-        // every kind of id, and one whose application is gone.
-        "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES "
-        "(1, 1, 100, 'Rossi', 'Luca'), (2, 2, 100, 'Rossi', 'Luca'), (3, 3, 100, '', ''), (4, 4, 100, '', ''),"
-        "(5, 5, 100, NULL, NULL), (6, 6, 100, NULL, NULL), (7, 1, 'A7', 'Rossi', 'Anna'), (8, 1, 12.5, 'Rossi', 'Anna'),"
-        "(9, 1, 9, 'Rossi', 'Anna'), (10, 1, 10, 'Bernasconi', 'Ada'), (11, 1, 999, 'Waise', 'Otto'),"
-        "(12, 2, 10, 'Über', 'Ida'), (13, 3, 10, 'Zääääé', 'Eva'), (14, 4, 'A7', 'Émile', 'Zoë')",
-        // Rows stored later with ids below the earlier ones.
-        "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) VALUES (2, 'A1', 'Rossi', 'Anna'), (1, 'A2', 'Adler', 'Ida')",
-        "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES (0, 1, 1, 'Rossi', 'Anna')",
-    };
-    for (const char *sql : statements) {
-        if (!file.exec(QString::fromUtf8(sql)))
-            return false;
+    switch (made) {
+    case Made::UntypedSurnames:
+        // Surnames stored as numbers: infinities, reals alike in their
+        // first 15 digits, a whole number beyond a real's precision.
+        return "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) VALUES (40, 'A1', 9e999, 'Inf'), "
+               "(41, 'A1', -9e999, 'MinusInf'), (42, 'A1', 0.30000000000000004, 'Tre'), (43, 'A1', 0.3, 'Tre'), "
+               "(44, 'A1', 9007199254740993, 'Grande'), (45, 'A1', 9007199254740992.0, 'Grande'), "
+               "(46, 'A1', 12, 'Dodici'), (47, 'A1', '12', 'Dodici');"
+               "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES (40, 1, 40, 9e999, 'Inf'), "
+               "(41, 1, 41, 0.3, 'Tre')";
+    case Made::IdStoredTwice:
+        return "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) VALUES (50, 'A2', 'Doppio', 'Uno'), "
+               "(50, 'B2', 'Doppio', 'Due');"
+               "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES (50, 1, 50, 'Doppio', 'Figlio')";
+    default:
+        return "";
     }
-    return true;
 }
+
+// The list's cells of a row beside the statement's columns; the permit text
+// (cell 4) is the program's own.
+const int kColumnOfCell[] = {2, 3, 4, 5, -1, 7, 8, 0, 1};
+
+// The all-rows search as the engine gives it, read here with the C API
+// alone: each row's cells as the list shows them.
+QStringList statementRows(const QString &path)
+{
+    sqlite3 *handle = nullptr;
+    QStringList lines;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(handle, frmGesAuswahl::searchSql().toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        lines << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(handle));
+    } else {
+        for (int p = 1; p <= 2; ++p)
+            sqlite3_bind_text(statement, p, "%", -1, SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList cells;
+            for (const int column : kColumnOfCell) {
+                if (column < 0)
+                    continue;
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+                cells << QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+            }
+            lines << cells.join(QLatin1Char('|'));
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(handle);
+    return lines;
+}
+
+QStringList listRows(GesucheModel &model)
+{
+    QStringList lines;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < GesuchRows::kCellCount; ++c) {
+            if (kColumnOfCell[c] >= 0)
+                cells << QString::fromUtf8(model.cellView(r, c));
+        }
+        lines << cells.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+// Another program that adds an application every `interval` until told to
+// stop (or after `most` of them), each in a transaction of its own.
+class WritingProgram : public QThread {
+public:
+    WritingProgram(const QString &path, int intervalMs, int most) : mPath(path), mInterval(intervalMs), mMost(most) {}
+    ~WritingProgram() override
+    {
+        mStop = true;
+        wait();
+    }
+    void stop() { mStop = true; }
+    int written() const { return mWritten; }
+
+protected:
+    void run() override
+    {
+        sqlite3 *handle = nullptr;
+        sqlite3_open_v2(QFile::encodeName(mPath).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(handle, 10000);
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_prepare_v2(handle, "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) VALUES (?, 'A1', 'Zeta', 'Ivo')",
+                           -1, &insert, nullptr);
+        for (int i = 0; i < mMost && !mStop; ++i) {
+            sqlite3_bind_int64(insert, 1, 5000000 + i);
+            if (sqlite3_step(insert) == SQLITE_DONE)
+                ++mWritten;
+            sqlite3_reset(insert);
+            msleep(mInterval);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_close_v2(handle);
+    }
+
+private:
+    QString mPath;
+    int mInterval;
+    int mMost;
+    std::atomic<bool> mStop = false;
+    std::atomic<int> mWritten = 0;
+};
 
 } // namespace
 
@@ -71,8 +229,28 @@ class TestBackgroundSearch : public QObject {
     App &app() { return *AppInstance(); }
     std::unique_ptr<testing::RecordingMessages> mMessages;
     std::unique_ptr<listtest::NoNetwork> mNetwork;
+    // A large office's file, made once and copied for each test that
+    // writes to it.
+    testing::TempDatabase mLargeOffice;
+
+    bool copyOfTheLargeOffice(const QTemporaryDir &dir, QString *path)
+    {
+        *path = dir.filePath(QStringLiteral("talvo.sqlite"));
+        return QFile::copy(mLargeOffice.path(), *path);
+    }
+
+    void waitForTheWholeList(frmGesAuswahl &window, int timeoutMs)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<BackgroundSearch *>(), timeoutMs);
+    }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(mLargeOffice.isValid());
+        QVERIFY(testing::fillLikeALargeOffice(mLargeOffice.path()));
+    }
+
     void init()
     {
         mMessages = std::make_unique<testing::RecordingMessages>();
@@ -87,82 +265,42 @@ private slots:
         mMessages.reset();
     }
 
-    // The stepped read, sorted in memory, gives exactly the rows of the one
-    // statement, in its order, whatever the step size.
-    void steppedReadGivesTheStatementsRowsInItsOrder_data()
+    // The list of every row, its first page shown at once and the rest read
+    // by the worker, is row for row what the engine gives for the search
+    // statement, however the file declares its surnames and keys, in any
+    // text encoding, with or without indexes.
+    void listIsTheStatementsResult_data()
     {
-        QTest::addColumn<bool>("textKeys");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("stepRows");
-        for (const bool textKeys : {false, true}) {
-            for (const char *text : {"", "%", "_", "%o", "_o%", "%ü", "%ääääé"}) {
-                for (const int stepRows : {1, 2, 3, searchrows::kStepRows}) {
-                    QTest::addRow("%s keys, \"%s\", steps of %d", textKeys ? "text" : "number", text, stepRows)
-                        << textKeys << QString::fromUtf8(text) << stepRows;
-                }
-            }
-        }
+        QTest::addColumn<int>("made");
+        QTest::addRow("as the schema") << int(Made::AsTheSchema);
+        QTest::addRow("surnames declared NOCASE") << int(Made::NocaseSurnames);
+        QTest::addRow("UTF-16 file") << int(Made::Utf16);
+        QTest::addRow("surnames of no type, some numbers") << int(Made::UntypedSurnames);
+        QTest::addRow("an application id stored twice") << int(Made::IdStoredTwice);
+        QTest::addRow("no indexes") << int(Made::NoIndexes);
     }
-
-    void steppedReadGivesTheStatementsRowsInItsOrder()
+    void listIsTheStatementsResult()
     {
-        QFETCH(bool, textKeys);
-        QFETCH(QString, text);
-        QFETCH(int, stepRows);
-        testing::TempDatabase file(textKeys ? testing::Keys::AsText : testing::Keys::AsNumbers);
+        QFETCH(int, made);
+        OtherToolsFile file{Made(made)};
         QVERIFY(file.isValid());
-        QVERIFY(fillAwkwardRows(file));
-        auto database = db::Database::open(file.path());
-        QVERIFY(database);
-        const SurnameSearch search(text);
-        QVERIFY(search.readsEveryRow());
-        GesuchRows whole;
-        QVERIFY2(searchrows::read(*database, search, QStringLiteral("I"), 0, whole), qPrintable(database->errorMessage()));
-        QVERIFY(whole.size() > 0);
-        GesuchRows stepped;
-        QVERIFY2(searchrows::readInSteps(*database, search, QStringLiteral("I"), stepped, nullptr, stepRows),
-                 qPrintable(database->errorMessage()));
-        QCOMPARE(lines(stepped), lines(whole));
-    }
+        for (const char *sql : kAwkwardRows)
+            QVERIFY(file.exec(sql));
+        QVERIFY(file.exec(extraRows(Made(made))));
+        const QStringList expected = statementRows(file.path());
+        QVERIFY2(expected.size() > 30, qPrintable(expected.join(QLatin1Char('\n'))));
 
-    // Another write between two steps (a family saved again: its members
-    // stored anew) makes the reading start again, so the rows show the file
-    // as it is after the write, each member once.
-    void writeBetweenStepsReadsAgain_data()
-    {
-        QTest::addColumn<int>("afterSteps");
-        QTest::addRow("in the applications") << 3;
-        QTest::addRow("in the members") << 30;
-    }
-
-    void writeBetweenStepsReadsAgain()
-    {
-        QFETCH(int, afterSteps);
-        testing::TempDatabase file;
-        QVERIFY(file.isValid());
-        QVERIFY(fillAwkwardRows(file));
-        auto reading = db::Database::open(file.path());
-        auto writing = db::Database::open(file.path());
-        QVERIFY(reading && writing);
-        const SurnameSearch search{QString()};
-        int steps = 0;
-        auto saveAgain = [&] {
-            if (++steps != afterSteps)
-                return;
-            QVERIFY(writing->beginTransaction(true));
-            QVERIFY(writing->execute(QStringLiteral("DELETE FROM a_personen WHERE ges_id = 100")));
-            QVERIFY(writing->execute(QStringLiteral(
-                "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES "
-                "(1, 1, 100, 'Rossi', 'Luca'), (2, 2, 100, 'Rossi', 'Lia'), (3, 3, 100, 'Aebi', 'Tim')")));
-            QVERIFY(writing->commit());
-        };
-        GesuchRows stepped;
-        QVERIFY2(searchrows::readInSteps(*reading, search, QStringLiteral("I"), stepped, nullptr, 1, saveAgain),
-                 qPrintable(reading->errorMessage()));
-        QVERIFY(steps > afterSteps);
-        GesuchRows whole;
-        QVERIFY(searchrows::read(*reading, search, QStringLiteral("I"), 0, whole));
-        QCOMPARE(lines(stepped), lines(whole));
+        testing::startWith(app(), file.path());
+        QVERIFY(app().mDB);
+        searchrows::setFirstPageRows(7);
+        frmGesAuswahl window;
+        window.fld_name()->clear();
+        window.fctLoadData();
+        QCOMPARE(window.gesucheModel()->rowCount(), 7);
+        QCOMPARE(listRows(*window.gesucheModel()), expected.mid(0, 7));
+        waitForTheWholeList(window, 10000);
+        QCOMPARE(listRows(*window.gesucheModel()), expected);
+        QVERIFY2(mMessages->shown.isEmpty(), qPrintable(mMessages->shown.join(QLatin1Char('\n'))));
     }
 
     // The list window's real search on a large file, and at once a family
@@ -172,10 +310,10 @@ private slots:
     // whole, in order, with the saved family in them.
     void saveWhileTheWorkerReads()
     {
-        testing::TempDatabase file;
-        QVERIFY(file.isValid());
-        QVERIFY(testing::fillLikeALargeOffice(file.path()));
-        testing::startWith(app(), file.path());
+        QTemporaryDir dir;
+        QString path;
+        QVERIFY(copyOfTheLargeOffice(dir, &path));
+        testing::startWith(app(), path);
         QVERIFY(app().mDB);
         ApplicationStore store(app().mDB.get());
         // The file's check at start-up done, so that the save waits for nothing else.
@@ -216,6 +354,44 @@ private slots:
         QCOMPARE(differing, -1);
     }
 
+    // Another program adds a row every 200 ms while the list reads every row
+    // of the large file: the list still arrives whole, and it shows one state
+    // of the file, with every application the other program had stored by
+    // then and none twice.
+    void listArrivesBesideAProgramThatKeepsWriting()
+    {
+        QTemporaryDir dir;
+        QString path;
+        QVERIFY(copyOfTheLargeOffice(dir, &path));
+        testing::startWith(app(), path);
+        QVERIFY(app().mDB);
+        WritingProgram other(path, 200, 300);
+        other.start();
+        QTRY_VERIFY(other.written() >= 2);
+
+        frmGesAuswahl window;
+        window.fctLoadData();
+        const int writtenBefore = other.written();
+        QVERIFY(window.findChild<BackgroundSearch *>());
+        waitForTheWholeList(window, 30000);
+        const int writtenAfter = other.written();
+        other.stop();
+        QVERIFY(other.written() < 300); // it was still writing when the list came
+
+        const int base = testing::kLargeOfficeApplications + testing::kLargeOfficeMembers;
+        const int listed = window.gesucheModel()->rowCount();
+        QVERIFY2(listed >= base + writtenBefore && listed <= base + writtenAfter + 1,
+                 qPrintable(QStringLiteral("%1 rows, %2 to %3 written").arg(listed).arg(writtenBefore).arg(writtenAfter)));
+        QStringList others;
+        for (int r = 0; r < listed; ++r) {
+            if (window.gesucheModel()->cellView(r, GesucheModel::Name) == "Zeta")
+                others << QString::fromUtf8(window.gesucheModel()->cellView(r, GesucheModel::GesId));
+        }
+        QCOMPARE(others.size(), listed - base);
+        QCOMPARE(QSet<QString>(others.begin(), others.end()).size(), others.size());
+        QVERIFY(mMessages->shown.isEmpty());
+    }
+
     // A worker meets a write of the program's own that is open: it waits
     // for its end and then reads the file as the write left it; deleted
     // while it waits, it ends at once.
@@ -243,6 +419,46 @@ private slots:
         QTest::qWait(50);
         worker.reset(); // returns although the write is still open
         QVERIFY(app().mDB->rollback());
+    }
+
+    // A worker in the middle of its statement when a write of the program's
+    // own begins leaves the file at once, before the write's first
+    // statement; once the write has ended it reads again from the start and
+    // its rows show the file as the write left it. Deleted in the middle of
+    // its statement, it ends at once.
+    void workerLeavesItsStatementForAWrite()
+    {
+        QTemporaryDir dir;
+        QString path;
+        QVERIFY(copyOfTheLargeOffice(dir, &path));
+        testing::startWith(app(), path);
+        QVERIFY(app().mDB);
+        ApplicationStore store(app().mDB.get());
+        QVERIFY(store.deleteApplication(QStringLiteral("0")).ok); // the file's check done
+
+        auto worker = std::make_unique<BackgroundSearch>(path, SurnameSearch(QString()), QStringLiteral("I"), nullptr);
+        QSignalSpy finished(worker.get(), &BackgroundSearch::finished);
+        QTest::qWait(150); // well inside its statement
+        QCOMPARE(finished.count(), 0);
+        // Another connection could not write while the worker holds its
+        // lock; after the program's begin it can, at once.
+        QVERIFY(app().mDB->beginTransaction());
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(other);
+        QVERIFY(app().mDB->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_art, a_name) VALUES (999999, 'B1', 'Zeta')")));
+        QVERIFY(app().mDB->commit());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QVERIFY2(finished.first().at(0).toBool(), qPrintable(finished.first().at(1).toString()));
+        QCOMPARE(worker->takeRows().size(), testing::kLargeOfficeApplications + testing::kLargeOfficeMembers + 1);
+
+        worker = std::make_unique<BackgroundSearch>(path, SurnameSearch(QString()), QStringLiteral("I"), nullptr);
+        QTest::qWait(150);
+        worker.reset();
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(other);
     }
 };
 

@@ -2,21 +2,20 @@
 
 // Reading the rows of the list window's search, on the program's connection
 // or, for the rest of a search that reads every row, on a connection of its
-// own on a worker thread while the list already shows the first page.
+// own on a worker thread while the list already shows the first page. Both
+// run the one search statement and take its rows as the engine orders them.
 
 #include "GesucheModel.h"
 #include "SurnameSearch.h"
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class QThread;
 
 namespace db {
 class Database;
-class PausingReader;
 }
 
 namespace searchrows {
@@ -29,22 +28,6 @@ namespace searchrows {
 bool read(db::Database &database, const SurnameSearch &search, const QString &language, int limit, GesuchRows &rows,
           int *rowsRead = nullptr);
 
-// How many rows each step of readInSteps() reads at most: a step takes well
-// under a millisecond, the longest a write of the program's own waits for it.
-inline constexpr int kStepRows = 256;
-
-// The rows of `search`, all of them, read as read() does with no limit, but
-// in short steps, each a statement of its own that has ended before the next
-// begins, so that the reading holds the file's lock for one step at a time;
-// then sorted in memory in exactly the statement's order. `reader`, when
-// given, brackets each step, and false with no error means it was stopped.
-// Should the file change between two steps, the reading starts again: the
-// rows are those of one state of the file. `afterStep`, when given, runs
-// after each step, once it has ended.
-bool readInSteps(db::Database &database, const SurnameSearch &search, const QString &language, GesuchRows &rows,
-                 db::PausingReader *reader = nullptr, int stepRows = kStepRows,
-                 const std::function<void()> &afterStep = {});
-
 // How many rows a search that reads every row shows at once before the rest
 // arrives; tests make it small.
 int firstPageRows();
@@ -53,7 +36,10 @@ void setFirstPageRows(int rows);
 } // namespace searchrows
 
 // The whole result of a search read on a worker thread with a connection of
-// its own. Deleting it stops the reading and waits for the thread.
+// its own. A write of the program's own makes it abandon its statement at
+// once and read again from the start when the write has ended, so that the
+// write never waits for it. Deleting it stops the reading and waits for the
+// thread.
 class BackgroundSearch : public QObject {
     Q_OBJECT
 public:

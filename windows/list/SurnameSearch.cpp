@@ -15,7 +15,12 @@ const QString kMemberColumns = QStringLiteral(
 const QString kApplicationsHalf = QStringLiteral("SELECT ") + kApplicationColumns + QStringLiteral(" FROM a_gesuch WHERE ");
 const QString kMembersHalf = QStringLiteral(" UNION ALL SELECT ") + kMemberColumns
                              + QStringLiteral(" FROM a_gesuch a, a_personen p WHERE p.ges_id = a.ges_id and ");
-const QString kOrder = QStringLiteral(" ORDER BY 3, 4, 1 DESC");
+// Surname, first name, application id descending; rows equal in those
+// three (the members of one family with one name, an id stored twice) by
+// their other columns, so that the order is one and the same whichever way
+// the engine sorts: the first page, read with a limit, and the rest, read
+// whole on another connection, agree row for row.
+const QString kOrder = QStringLiteral(" ORDER BY 3, 4, 1 DESC, 2, 5, 6, 7, 8, 9, 10");
 
 // The non-ASCII letters that equal `c` when case is ignored, `c` first.
 // ASCII letters are left to LIKE, which folds them itself.
@@ -116,25 +121,6 @@ QString SurnameSearch::statement(int patternCount)
 {
     return kApplicationsHalf + likeTerm(QStringLiteral("a_name"), patternCount) + kMembersHalf
            + likeTerm(QStringLiteral("p_name"), patternCount) + kOrder;
-}
-
-QString SurnameSearch::stepStatement(Half half, int patternCount)
-{
-    // The members are walked in their own rowid order and each finds its
-    // application through the unique index on ges_id.
-    if (half == Half::Applications)
-        return QStringLiteral("SELECT ") + kApplicationColumns + QStringLiteral(", rowid FROM a_gesuch WHERE ")
-               + likeTerm(QStringLiteral("a_name"), patternCount)
-               + QStringLiteral(" AND rowid >= ? ORDER BY rowid LIMIT ?");
-    return QStringLiteral("SELECT ") + kMemberColumns
-           + QStringLiteral(", p.rowid FROM a_personen p CROSS JOIN a_gesuch a WHERE p.ges_id = a.ges_id AND ")
-           + likeTerm(QStringLiteral("p_name"), patternCount)
-           + QStringLiteral(" AND p.rowid >= ? ORDER BY p.rowid LIMIT ?");
-}
-
-QString SurnameSearch::stepStatement(Half half) const
-{
-    return stepStatement(half, int(mPatterns.size()));
 }
 
 QString SurnameSearch::statement() const

@@ -52,15 +52,6 @@ public:
     // The statement for a number of patterns.
     static QString statement(int patternCount);
 
-    // One half of the statement on its own, for reading it in steps: its
-    // rows in the order of its table's rowid, from a rowid on, at most a
-    // number of them, unsorted. Its parameters are the patterns, the first
-    // rowid and the number of rows; its columns are the statement's and the
-    // rowid after them.
-    enum class Half { Applications, Members };
-    QString stepStatement(Half half) const;
-    static QString stepStatement(Half half, int patternCount);
-
 private:
     std::u32string mFoldedPattern;
     QStringList mPatterns;
