@@ -9,7 +9,9 @@
 // own steps whether to go on), and a reader begins again, from the start,
 // once that transaction has ended. The reader runs its statement whole and
 // lets the engine order, compare and plan it; another program's writes
-// delay it only as the engine's lock does.
+// delay it only as the engine's lock does. The engine answers within a few
+// microseconds, except while it sorts a large result in memory before the
+// result's first row: a write that comes then waits for the sort.
 
 #include <atomic>
 #include <chrono>

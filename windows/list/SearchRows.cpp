@@ -118,15 +118,6 @@ struct BackgroundSearch::State {
     GesuchRows rows;
 };
 
-namespace {
-
-// The worker's page cache. The engine sorts a result in parts of this size
-// on its sorter threads and merges them as the rows are read, so a read
-// never spends long in one sort where it cannot stop for a write.
-const char *const kWorkerCache = "PRAGMA cache_size = -1024";
-
-} // namespace
-
 BackgroundSearch::BackgroundSearch(const QString &databasePath, const SurnameSearch &search, const QString &language,
                                    QObject *parent)
     : QObject(parent), mState(std::make_shared<State>())
@@ -143,7 +134,6 @@ BackgroundSearch::BackgroundSearch(const QString &databasePath, const SurnameSea
             state->error = error;
             return;
         }
-        database->execute(QString::fromLatin1(kWorkerCache));
         state->reader.watch(*database);
         {
             QMutexLocker lock(&state->mutex);
