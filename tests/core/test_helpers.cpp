@@ -150,6 +150,52 @@ private slots:
         QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_personen")), QStringLiteral("1"));
     }
 
+    void endingWithNoTransactionOpenIsSilent_data()
+    {
+        QTest::addColumn<bool>("commit"); // else roll back
+        QTest::addColumn<bool>("afterAUnit"); // a transaction was committed just before
+        QTest::addColumn<QString>("error");
+        const QString noCommit = QStringLiteral("cannot commit - no transaction is active");
+        const QString noRollback = QStringLiteral("cannot rollback - no transaction is active");
+        QTest::newRow("commit, none begun") << true << false << noCommit;
+        QTest::newRow("commit after a commit") << true << true << noCommit;
+        QTest::newRow("roll back, none begun") << false << false << noRollback;
+        QTest::newRow("roll back after a commit") << false << true << noRollback;
+    }
+
+    // Ending a transaction when none is open fails and changes nothing, and
+    // shows nothing: only the connection's error tells of it, until the next
+    // operation replaces it.
+    void endingWithNoTransactionOpenIsSilent()
+    {
+        QFETCH(bool, commit);
+        QFETCH(bool, afterAUnit);
+        QFETCH(QString, error);
+        testing::RecordingMessages messages;
+        if (afterAUnit) {
+            app().BeginTransaction();
+            QVERIFY(app().mDB->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('1')")));
+            app().EndTransaction();
+        } else {
+            QVERIFY(app().mDB->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('1')")));
+        }
+        QVERIFY(!app().mDB->inTransaction());
+        const QByteArray before = testing::fileHash(mFile->path());
+
+        commit ? app().EndTransaction() : app().CancelTransaction();
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.shown.join(QLatin1Char('\n'))));
+        QVERIFY(app().mDB->error());
+        QCOMPARE(app().mDB->errorMessage(), error);
+        QVERIFY(!app().mDB->inTransaction());
+        QCOMPARE(app().mDB->transactionDepth(), 0);
+        QCOMPARE(testing::fileHash(mFile->path()), before);
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("1"));
+
+        QVERIFY(app().mDB->execute(QStringLiteral("SELECT count(*) FROM a_gesuch")));
+        QVERIFY(!app().DBError());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
     void rowsAreFoundByTheirIdInEveryKeyType_data() { testing::addKeyTypeRows(); }
 
     // An application and a family member are found by their id as text or
