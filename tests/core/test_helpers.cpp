@@ -196,6 +196,47 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
     }
 
+    void deletesRefuseATransactionTheyDidNotOpen_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("delete members") << "delete members";
+        QTest::newRow("delete employer") << "delete employer";
+    }
+
+    // A delete never becomes part of a transaction somebody else opened:
+    // it would be stored, or undone, only with that transaction. It refuses
+    // with the guard's words, deletes nothing, and leaves the open
+    // transaction as it was, for its owner to commit.
+    void deletesRefuseATransactionTheyDidNotOpen()
+    {
+        QFETCH(QString, unit);
+        QVERIFY(mFile->exec(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('1');"
+                                           "INSERT INTO a_personen (prs_id, ges_id) VALUES ('1', '1');"
+                                           "UPDATE a_betrieb SET b_name = 'Muster SA';")));
+        testing::RecordingMessages messages;
+        app().BeginTransaction();
+        QVERIFY(app().mDB->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('2')")));
+        bool deleted = true;
+        if (unit == QLatin1String("delete"))
+            deleted = app().fctDeleteGesuch(QStringLiteral("1"));
+        else if (unit == QLatin1String("delete members"))
+            deleted = app().fctDeleteGesPersonen(QStringLiteral("1"));
+        else
+            deleted = app().fctDeleteBetrieb();
+        QVERIFY(!deleted);
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("Datenbankfehler:") + testing::kForeignTransactionWords});
+        QVERIFY(app().mDB->inTransaction());
+        QCOMPARE(app().mDB->transactionDepth(), 1);
+
+        app().EndTransaction();
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(!app().mDB->inTransaction());
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("1,2"));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_personen")), QStringLiteral("1"));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT group_concat(b_name) FROM a_betrieb")), QStringLiteral("Muster SA"));
+    }
+
     void rowsAreFoundByTheirIdInEveryKeyType_data() { testing::addKeyTypeRows(); }
 
     // An application and a family member are found by their id as text or
