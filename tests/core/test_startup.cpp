@@ -32,6 +32,17 @@ bool hasColumn(const testing::TempDatabase &file, const QString &tableDotColumn)
 
 using testing::fileHash;
 
+// The file's change counter (header bytes 24 to 27), which counts the
+// transactions written into it; -1 when it cannot be read.
+int changeCounter(const QString &path)
+{
+    QFile db(path);
+    if (!db.open(QIODevice::ReadOnly) || !db.seek(24))
+        return -1;
+    const QByteArray bytes = db.read(4);
+    return bytes.size() == 4 ? int(qFromBigEndian<quint32>(bytes.constData())) : -1;
+}
+
 // Makes the file one of version 4.0.4, before the e-mail columns.
 bool makeOlderFile(const testing::TempDatabase &file)
 {
@@ -229,8 +240,7 @@ private slots:
 
     // The upgrade's steps and the new version are stored together or not at
     // all: a program ended halfway leaves the file as it was, to be upgraded
-    // whole at the next start. The file's change counter (header bytes 24 to
-    // 27) counts the transactions written into it.
+    // whole at the next start.
     void startUpWritesInOneTransaction()
     {
         QFETCH(QString, dbVersion);
@@ -244,20 +254,13 @@ private slots:
             if (!(withEmail && column == QLatin1String("a_gesuch.a_email")))
                 QVERIFY(file.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(parts[0], parts[1])));
         }
-        auto changeCounter = [&file] {
-            QFile db(file.path());
-            if (!db.open(QIODevice::ReadOnly) || !db.seek(24))
-                return -1;
-            const QByteArray bytes = db.read(4);
-            return bytes.size() == 4 ? int(qFromBigEndian<quint32>(bytes.constData())) : -1;
-        };
-        const int before = changeCounter();
+        const int before = changeCounter(file.path());
         QVERIFY(before >= 0);
 
         testing::RecordingMessages messages;
         testing::startWith(*AppInstance(), file.path());
 
-        QCOMPARE(changeCounter() - before, commits);
+        QCOMPARE(changeCounter(file.path()) - before, commits);
         QCOMPARE(messages.shown.filter(QStringLiteral("Datenbankfehler:")).size(), withEmail ? 1 : 0);
     }
 
@@ -379,6 +382,58 @@ private slots:
         checkUpgradeRefused(messages, file.path(), reason);
         QCOMPARE(fileHash(file.path()), before);
         QCOMPARE(QDir(file.folder()).entryList(QDir::Files), filesBefore); // no journal left
+    }
+
+    void upgradeDoneMeanwhileByAnotherProgram_data()
+    {
+        QTest::addColumn<QString>("otherVersion"); // of the other program
+        QTest::addColumn<QString>("message");      // empty: the start-up goes on
+        QTest::newRow("same version") << "4.1.0" << "";
+        QTest::newRow("newer version")
+            << "4.2.0"
+            << "Programmversion 4.1.0 stimmt  nicht mit DB-Version 4.2.0 überein. Programm TALVO bitte aktualisieren.";
+    }
+
+    // Another program brings the file up to date while this one waits for
+    // the write lock to upgrade it: read again under the lock, the file is
+    // found up to date (or newer), and nothing is done twice or undone.
+    void upgradeDoneMeanwhileByAnotherProgram()
+    {
+        QFETCH(QString, otherVersion);
+        QFETCH(QString, message);
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        QVERIFY(makeOlderFile(file));
+        const QString otherNumber = QString(otherVersion).remove(QLatin1Char('.'));
+        QStringList upgrade;
+        for (const QString &column : kEmailColumns) {
+            const QStringList parts = column.split(QLatin1Char('.'));
+            upgrade << QStringLiteral("ALTER TABLE %1 ADD %2 text").arg(parts[0], parts[1]);
+        }
+        upgrade << QStringLiteral("UPDATE a_ini SET txt_val_d = '%1', num_val = %2 WHERE id = 1").arg(otherVersion, otherNumber);
+        const int before = changeCounter(file.path());
+        QVERIFY(before >= 0);
+
+        testing::RecordingMessages messages;
+        App &app = *AppInstance();
+        {
+            // Its upgrade is written, not yet committed: this start-up reads
+            // the old version and goes for the lock, which the other program
+            // gives up within the wait.
+            testing::OtherProgram other(file.path(), testing::OtherProgram::Holds::WriteLock, 1000,
+                                        upgrade.join(QLatin1Char(';')));
+            QVERIFY(other.held());
+            testing::startWith(app, file.path());
+        }
+        QCOMPARE(messages.shown, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(app.quitRequested(), !message.isEmpty());
+        QVERIFY(app.mDB);
+        QVERIFY(!app.mDB->inTransaction());
+        QCOMPARE(changeCounter(file.path()) - before, 1); // the other program's commit alone
+        QCOMPARE(file.rows(QStringLiteral("SELECT txt_val_d, num_val FROM a_ini WHERE id = 1")),
+                 QStringList{otherVersion + QLatin1Char('|') + otherNumber});
+        for (const QString &column : kEmailColumns)
+            QVERIFY2(hasColumn(file, column), qPrintable(column));
     }
 
     void missingDatabaseFileEndsWithoutCreatingOne()
