@@ -419,10 +419,15 @@ void App::BeginTransaction()
 
 void App::EndTransaction()
 {
-    // A commit that fails (another program still reading the file after
-    // the wait) is undone and said: nothing after it may run inside a
-    // transaction that nobody will commit.
-    if (mDB && !mDB->commit()) {
+    if (!mDB)
+        return;
+    // With no transaction open the commit fails and changes nothing; only
+    // the connection's error tells of it, as after any failed operation.
+    const bool open = mDB->inTransaction();
+    // A commit of an open transaction that fails (another program still
+    // reading the file after the wait) is undone and said: nothing after it
+    // may run inside a transaction that nobody will commit.
+    if (!mDB->commit() && open) {
         mDB->rollbackKeepingError();
         showDBError(mDB->errorMessage());
     }

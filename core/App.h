@@ -54,7 +54,8 @@ public:
     // ending with its own message).
     bool mayWrite();
     void BeginTransaction();
-    // Commits; a commit that fails is rolled back and shown.
+    // Commits; a commit that fails is rolled back and shown. With no
+    // transaction open it fails silently: the connection's error says so.
     void EndTransaction();
     // Begins the transaction of a unit of work that writes, taking the write
     // lock at once. Refuses, with the reason shown as a database error, when

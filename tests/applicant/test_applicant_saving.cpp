@@ -109,6 +109,7 @@ private slots:
     void defaultEmployerRowCreatedWhenMissing();
     void defaultEmployerFetchWithoutRowEmptiesFields();
     void failedDefaultEmployerStoreIsRolledBack();
+    void defaultEmployerRefusesATransactionItDidNotOpen();
 };
 
 // ---------------------------------------------------------------- column map
@@ -735,6 +736,28 @@ void TestApplicantSaving::failedDefaultEmployerStoreIsRolledBack()
     QCOMPARE(session.messages.shown.size(), 2);
     QCOMPARE(w->fld_b_name()->text(), QStringLiteral("New"));
     QCOMPARE(app().mDB->transactionDepth(), 0);
+}
+
+// Storing the default employer while a transaction somebody else opened is
+// open: refused with the guard's words, nothing stored, and the open
+// transaction left to its owner.
+void TestApplicantSaving::defaultEmployerRefusesATransactionItDidNotOpen()
+{
+    Session session;
+    QVERIFY(session.db.exec(QStringLiteral("UPDATE a_betrieb SET b_name = 'Old'")));
+    auto w = session.openNew(QStringLiteral("A1"));
+    w->fld_b_name()->setText(QStringLiteral("New"));
+    app().BeginTransaction();
+    QVERIFY(app().mDB->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('7')")));
+    QVERIFY(!w->fctUpdateBetrieb());
+    QCOMPARE(session.messages.shown, QStringList{QStringLiteral("Datenbankfehler:") + testing::kForeignTransactionWords});
+    QCOMPARE(app().mDB->transactionDepth(), 1);
+    app().EndTransaction();
+    QVERIFY(!app().mDB->inTransaction());
+    QCOMPARE(session.messages.shown.size(), 1);
+    QCOMPARE(session.query(QStringLiteral("SELECT count(*) || b_name FROM a_betrieb")), QStringLiteral("1Old"));
+    QCOMPARE(session.query(QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("7"));
+    QCOMPARE(frmGesDetail::fieldText(w->fld_b_name()), QStringLiteral("New"));
 }
 
 void TestApplicantSaving::fullDiskKeepsTheDefaultEmployer_data()

@@ -539,12 +539,12 @@ void TestApplicationStore::guardRollsBackUnlessCommitted()
     {
         TransactionGuard own(database.get());
         QVERIFY(!own.isOpen());
-        QCOMPARE(own.errorText(), TransactionGuard::foreignTransactionText());
+        QCOMPARE(own.errorText(), testing::kForeignTransactionWords);
         QVERIFY(!own.commit());
     }
     const SaveResult refused = ApplicationStore(database.get()).insertApplication({{QStringLiteral("a_art"), QStringLiteral("B1")}});
     QVERIFY(!refused);
-    QCOMPARE(refused.errorText, TransactionGuard::foreignTransactionText());
+    QCOMPARE(refused.errorText, testing::kForeignTransactionWords);
     QCOMPARE(database->transactionDepth(), 1);
     QVERIFY(database->commit());
     QCOMPARE(testing::queryText(*database, QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("2,4"));

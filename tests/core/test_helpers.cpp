@@ -150,6 +150,93 @@ private slots:
         QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_personen")), QStringLiteral("1"));
     }
 
+    void endingWithNoTransactionOpenIsSilent_data()
+    {
+        QTest::addColumn<bool>("commit"); // else roll back
+        QTest::addColumn<bool>("afterAUnit"); // a transaction was committed just before
+        QTest::addColumn<QString>("error");
+        const QString noCommit = QStringLiteral("cannot commit - no transaction is active");
+        const QString noRollback = QStringLiteral("cannot rollback - no transaction is active");
+        QTest::newRow("commit, none begun") << true << false << noCommit;
+        QTest::newRow("commit after a commit") << true << true << noCommit;
+        QTest::newRow("roll back, none begun") << false << false << noRollback;
+        QTest::newRow("roll back after a commit") << false << true << noRollback;
+    }
+
+    // Ending a transaction when none is open fails and changes nothing, and
+    // shows nothing: only the connection's error tells of it, until the next
+    // operation replaces it.
+    void endingWithNoTransactionOpenIsSilent()
+    {
+        QFETCH(bool, commit);
+        QFETCH(bool, afterAUnit);
+        QFETCH(QString, error);
+        testing::RecordingMessages messages;
+        if (afterAUnit) {
+            app().BeginTransaction();
+            QVERIFY(app().mDB->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('1')")));
+            app().EndTransaction();
+        } else {
+            QVERIFY(app().mDB->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('1')")));
+        }
+        QVERIFY(!app().mDB->inTransaction());
+        const QByteArray before = testing::fileHash(mFile->path());
+
+        commit ? app().EndTransaction() : app().CancelTransaction();
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.shown.join(QLatin1Char('\n'))));
+        QVERIFY(app().mDB->error());
+        QCOMPARE(app().mDB->errorMessage(), error);
+        QVERIFY(!app().mDB->inTransaction());
+        QCOMPARE(app().mDB->transactionDepth(), 0);
+        QCOMPARE(testing::fileHash(mFile->path()), before);
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("1"));
+
+        QVERIFY(app().mDB->execute(QStringLiteral("SELECT count(*) FROM a_gesuch")));
+        QVERIFY(!app().DBError());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void deletesRefuseATransactionTheyDidNotOpen_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("delete members") << "delete members";
+        QTest::newRow("delete employer") << "delete employer";
+    }
+
+    // A delete never becomes part of a transaction somebody else opened:
+    // it would be stored, or undone, only with that transaction. It refuses
+    // with the guard's words, deletes nothing, and leaves the open
+    // transaction as it was, for its owner to commit.
+    void deletesRefuseATransactionTheyDidNotOpen()
+    {
+        QFETCH(QString, unit);
+        QVERIFY(mFile->exec(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('1');"
+                                           "INSERT INTO a_personen (prs_id, ges_id) VALUES ('1', '1');"
+                                           "UPDATE a_betrieb SET b_name = 'Muster SA';")));
+        testing::RecordingMessages messages;
+        app().BeginTransaction();
+        QVERIFY(app().mDB->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id) VALUES ('2')")));
+        bool deleted = true;
+        if (unit == QLatin1String("delete"))
+            deleted = app().fctDeleteGesuch(QStringLiteral("1"));
+        else if (unit == QLatin1String("delete members"))
+            deleted = app().fctDeleteGesPersonen(QStringLiteral("1"));
+        else
+            deleted = app().fctDeleteBetrieb();
+        QVERIFY(!deleted);
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("Datenbankfehler:") + testing::kForeignTransactionWords});
+        QVERIFY(app().mDB->inTransaction());
+        QCOMPARE(app().mDB->transactionDepth(), 1);
+
+        app().EndTransaction();
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(!app().mDB->inTransaction());
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT group_concat(ges_id) FROM a_gesuch")), QStringLiteral("1,2"));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT count(*) FROM a_personen")), QStringLiteral("1"));
+        QCOMPARE(mFile->queryText(QStringLiteral("SELECT group_concat(b_name) FROM a_betrieb")), QStringLiteral("Muster SA"));
+    }
+
     void rowsAreFoundByTheirIdInEveryKeyType_data() { testing::addKeyTypeRows(); }
 
     // An application and a family member are found by their id as text or

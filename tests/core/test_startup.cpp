@@ -1,6 +1,7 @@
 // Start-up: opening the database file and checking its version.
 
 #include "tests/support/FileFaults.h"
+#include "tests/support/FullDiskVfs.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -30,6 +31,47 @@ bool hasColumn(const testing::TempDatabase &file, const QString &tableDotColumn)
 }
 
 using testing::fileHash;
+
+// The file's change counter (header bytes 24 to 27), which counts the
+// transactions written into it; -1 when it cannot be read.
+int changeCounter(const QString &path)
+{
+    QFile db(path);
+    if (!db.open(QIODevice::ReadOnly) || !db.seek(24))
+        return -1;
+    const QByteArray bytes = db.read(4);
+    return bytes.size() == 4 ? int(qFromBigEndian<quint32>(bytes.constData())) : -1;
+}
+
+// Makes the file one of version 4.0.4, before the e-mail columns.
+bool makeOlderFile(const testing::TempDatabase &file)
+{
+    if (!file.exec(QStringLiteral("UPDATE a_ini SET txt_val_d = '4.0.4', num_val = 404 WHERE id = 1")))
+        return false;
+    for (const QString &column : kEmailColumns) {
+        const QStringList parts = column.split(QLatin1Char('.'));
+        if (!file.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(parts[0], parts[1])))
+            return false;
+    }
+    return true;
+}
+
+// Checks that the start-up ended after one message saying that the file at
+// `path` could not be brought up to date, for `reason`.
+void checkUpgradeRefused(const testing::RecordingMessages &messages, const QString &path, const QString &reason)
+{
+    App &app = *AppInstance();
+    QVERIFY(app.quitRequested());
+    QCOMPARE(app.requestedExitCode(), 1);
+    QVERIFY(!app.mDB);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown[0].startsWith(
+                 QStringLiteral("Die Datenbank-Datei konnte nicht auf den Stand dieser Programmversion gebracht werden:\n")
+                 + QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + reason + QStringLiteral("\n\n")),
+             qPrintable(messages.shown[0]));
+    QVERIFY2(messages.shown[0].endsWith(QStringLiteral("Sie bleibt unverändert. Das Programm wird beendet.")),
+             qPrintable(messages.shown[0]));
+}
 
 // Makes a file or folder unwritable for this process, also for root (for
 // whom the permission bits do not count) by the file system's immutable
@@ -198,8 +240,7 @@ private slots:
 
     // The upgrade's steps and the new version are stored together or not at
     // all: a program ended halfway leaves the file as it was, to be upgraded
-    // whole at the next start. The file's change counter (header bytes 24 to
-    // 27) counts the transactions written into it.
+    // whole at the next start.
     void startUpWritesInOneTransaction()
     {
         QFETCH(QString, dbVersion);
@@ -213,20 +254,13 @@ private slots:
             if (!(withEmail && column == QLatin1String("a_gesuch.a_email")))
                 QVERIFY(file.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(parts[0], parts[1])));
         }
-        auto changeCounter = [&file] {
-            QFile db(file.path());
-            if (!db.open(QIODevice::ReadOnly) || !db.seek(24))
-                return -1;
-            const QByteArray bytes = db.read(4);
-            return bytes.size() == 4 ? int(qFromBigEndian<quint32>(bytes.constData())) : -1;
-        };
-        const int before = changeCounter();
+        const int before = changeCounter(file.path());
         QVERIFY(before >= 0);
 
         testing::RecordingMessages messages;
         testing::startWith(*AppInstance(), file.path());
 
-        QCOMPARE(changeCounter() - before, commits);
+        QCOMPARE(changeCounter(file.path()) - before, commits);
         QCOMPARE(messages.shown.filter(QStringLiteral("Datenbankfehler:")).size(), withEmail ? 1 : 0);
     }
 
@@ -293,6 +327,113 @@ private slots:
         QCOMPARE(file.queryText(QStringLiteral("SELECT a_name FROM a_gesuch WHERE ges_id = %1").arg(saved.gesId)),
                  QStringLiteral("Neu"));
         QVERIFY(!app.mDB->inTransaction());
+    }
+
+    void upgradeThatCannotFinishLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("dbVersion");
+        QTest::addColumn<QString>("reason"); // the engine's, in the message
+        const QString full = QStringLiteral("database or disk is full");
+        const QString refused = QStringLiteral("version refused");
+        QTest::newRow("disk full at the first step, space freed right after") << "full once" << "4.0.4" << full;
+        QTest::newRow("disk full throughout") << "full" << "4.0.4" << full;
+        QTest::newRow("stamp refused after the steps") << "stamp refused" << "4.0.4" << refused;
+        QTest::newRow("stamp refused, no steps") << "stamp refused" << "4.09" << refused;
+    }
+
+    // An upgrade that fails on the file (a full disk), or whose new version
+    // cannot be stamped, is undone whole: one message, the program ends,
+    // and the file is exactly as it was, to be upgraded whole at the next
+    // start. A file stamped with a step missing would never get it.
+    void upgradeThatCannotFinishLeavesTheFileAsItWas()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, dbVersion);
+        QFETCH(QString, reason);
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        QVERIFY(makeOlderFile(file));
+        QVERIFY(file.exec(QStringLiteral("UPDATE a_ini SET txt_val_d = '%1' WHERE id = 1").arg(dbVersion)));
+        if (fault == QLatin1String("stamp refused"))
+            QVERIFY(file.exec(QStringLiteral("CREATE TRIGGER keep_version BEFORE UPDATE ON a_ini "
+                                             "BEGIN SELECT RAISE(ABORT, 'version refused'); END")));
+        const QByteArray before = fileHash(file.path());
+        const QStringList filesBefore = QDir(file.folder()).entryList(QDir::Files);
+
+        testing::RecordingMessages messages;
+        testing::FullDiskVfs &disk = testing::FullDiskVfs::instance();
+        disk.clearWrites();
+        if (fault.startsWith(QLatin1String("full"))) {
+            // Nothing fits: the first step's first write into the journal fails.
+            disk.setFreeBytes(0);
+            if (fault == QLatin1String("full once"))
+                disk.setFreeBytesAfterRefusal(-1);
+        }
+        {
+            testing::FullDiskVfs::AsDefault scope;
+            testing::startWith(*AppInstance(), file.path());
+        }
+        disk.setFreeBytes(-1);
+        if (fault.startsWith(QLatin1String("full")))
+            QVERIFY2(testing::FullDiskVfs::firstRefused(disk.writes()),
+                     qPrintable(testing::FullDiskVfs::describe(disk.writes())));
+
+        checkUpgradeRefused(messages, file.path(), reason);
+        QCOMPARE(fileHash(file.path()), before);
+        QCOMPARE(QDir(file.folder()).entryList(QDir::Files), filesBefore); // no journal left
+    }
+
+    void upgradeDoneMeanwhileByAnotherProgram_data()
+    {
+        QTest::addColumn<QString>("otherVersion"); // of the other program
+        QTest::addColumn<QString>("message");      // empty: the start-up goes on
+        QTest::newRow("same version") << "4.1.0" << "";
+        QTest::newRow("newer version")
+            << "4.2.0"
+            << "Programmversion 4.1.0 stimmt  nicht mit DB-Version 4.2.0 überein. Programm TALVO bitte aktualisieren.";
+    }
+
+    // Another program brings the file up to date while this one waits for
+    // the write lock to upgrade it: read again under the lock, the file is
+    // found up to date (or newer), and nothing is done twice or undone.
+    void upgradeDoneMeanwhileByAnotherProgram()
+    {
+        QFETCH(QString, otherVersion);
+        QFETCH(QString, message);
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        QVERIFY(makeOlderFile(file));
+        const QString otherNumber = QString(otherVersion).remove(QLatin1Char('.'));
+        QStringList upgrade;
+        for (const QString &column : kEmailColumns) {
+            const QStringList parts = column.split(QLatin1Char('.'));
+            upgrade << QStringLiteral("ALTER TABLE %1 ADD %2 text").arg(parts[0], parts[1]);
+        }
+        upgrade << QStringLiteral("UPDATE a_ini SET txt_val_d = '%1', num_val = %2 WHERE id = 1").arg(otherVersion, otherNumber);
+        const int before = changeCounter(file.path());
+        QVERIFY(before >= 0);
+
+        testing::RecordingMessages messages;
+        App &app = *AppInstance();
+        {
+            // Its upgrade is written, not yet committed: this start-up reads
+            // the old version and goes for the lock, which the other program
+            // gives up within the wait.
+            testing::OtherProgram other(file.path(), testing::OtherProgram::Holds::WriteLock, 1000,
+                                        upgrade.join(QLatin1Char(';')));
+            QVERIFY(other.held());
+            testing::startWith(app, file.path());
+        }
+        QCOMPARE(messages.shown, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(app.quitRequested(), !message.isEmpty());
+        QVERIFY(app.mDB);
+        QVERIFY(!app.mDB->inTransaction());
+        QCOMPARE(changeCounter(file.path()) - before, 1); // the other program's commit alone
+        QCOMPARE(file.rows(QStringLiteral("SELECT txt_val_d, num_val FROM a_ini WHERE id = 1")),
+                 QStringList{otherVersion + QLatin1Char('|') + otherNumber});
+        for (const QString &column : kEmailColumns)
+            QVERIFY2(hasColumn(file, column), qPrintable(column));
     }
 
     void missingDatabaseFileEndsWithoutCreatingOne()

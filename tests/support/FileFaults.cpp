@@ -65,13 +65,14 @@ void ProbingMessages::showMessage(const QString &text)
     othersCouldWrite.append(othersCanWrite(mPath));
 }
 
-OtherProgram::OtherProgram(const QString &path, Holds holds, int milliseconds)
+OtherProgram::OtherProgram(const QString &path, Holds holds, int milliseconds, const QString &work)
 {
-    mThread.reset(QThread::create([this, path, holds, milliseconds] {
+    mThread.reset(QThread::create([this, path, holds, milliseconds, work] {
         auto database = db::Database::open(path);
         const bool held = database
             && database->execute(holds == Holds::ReadLock ? QStringLiteral("BEGIN; SELECT count(*) FROM a_ini")
-                                                          : QStringLiteral("BEGIN IMMEDIATE"));
+                                                          : QStringLiteral("BEGIN IMMEDIATE"))
+            && (work.isEmpty() || database->execute(work));
         mHeld = held;
         mStarted.release();
         if (!held)

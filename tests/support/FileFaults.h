@@ -44,12 +44,13 @@ private:
 
 // Another program that holds the file for a while, from a thread of its
 // own: a reader (a backup tool, a viewer) or a writer in the middle of its
-// transaction. Constructed once it holds the lock; its destructor waits for
-// the lock to go.
+// transaction. Constructed once it holds the lock and, given `work`, has
+// run it in its transaction (committed when it lets go); its destructor
+// waits for the lock to go.
 class OtherProgram {
 public:
     enum class Holds { ReadLock, WriteLock };
-    OtherProgram(const QString &path, Holds holds, int milliseconds);
+    OtherProgram(const QString &path, Holds holds, int milliseconds, const QString &work = QString());
     ~OtherProgram();
     bool held() const { return mHeld; }
 

@@ -269,7 +269,8 @@ bool FullDiskVfs::reserve(const Write &write, qint64 *fitting)
             mFreeBytes -= write.growth;
     } else {
         *fitting = qMax<qint64>(0, write.amount - (write.growth - mFreeBytes));
-        mFreeBytes = 0;
+        mFreeBytes = mFreeBytesAfterRefusal;
+        mFreeBytesAfterRefusal = 0;
         logged.refused = true;
     }
     mWrites.append(logged);

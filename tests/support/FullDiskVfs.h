@@ -29,9 +29,18 @@ public:
 
     static FullDiskVfs &instance();
 
-    // -1: as much as the real disk has.
-    void setFreeBytes(qint64 bytes) { mFreeBytes = bytes; }
+    // -1: as much as the real disk has. Also forgets any space set to come
+    // back.
+    void setFreeBytes(qint64 bytes)
+    {
+        mFreeBytes = bytes;
+        mFreeBytesAfterRefusal = 0;
+    }
     qint64 freeBytes() const { return mFreeBytes; }
+    // The free space right after the next refused write (another program
+    // freed some meanwhile); until then, and after later refusals, the disk
+    // stays full. -1: as much as the real disk has.
+    void setFreeBytesAfterRefusal(qint64 bytes) { mFreeBytesAfterRefusal = bytes; }
 
     const QVector<Write> &writes() const { return mWrites; }
     void clearWrites() { mWrites.clear(); }
@@ -75,6 +84,7 @@ private:
     friend struct FullDiskAccess;
 
     qint64 mFreeBytes = -1;
+    qint64 mFreeBytesAfterRefusal = 0;
     QVector<Write> mWrites;
     QString mStatement;
 };

@@ -78,6 +78,11 @@ QString rowsText(db::Database &database, const QList<const char *> &queries);
 // window hands them over (a_art "A2" first when it inserts).
 ColumnValues familyRow(const QString &name, bool insert);
 
+// What a unit of work that writes says when a transaction it did not open
+// is open, word for word (shown after "Datenbankfehler:").
+inline const QString kForeignTransactionWords = QStringLiteral(
+    "Eine Transaktion, die nicht zu diesem Schritt gehört, ist noch offen; es wurde nichts gespeichert.");
+
 // Opens the file as the program does at start-up (version check included),
 // with the answers of `messages` for any message shown. Drops any connection
 // the application object had before.

@@ -3,7 +3,8 @@
 // the digits typed key by key. A click places the caret no further than the
 // end of what is typed (in an empty field: at its first place), so the digits
 // fill the mask from there; a click, a drag or a double-click within typed
-// digits works there. The applicant window's five date fields, and the family
+// digits works there, and a drag from them past what is typed stops at its
+// end. The applicant window's five date fields, and the family
 // window's date field of the applicant and the three of its member panel,
 // whose texts go to and come from the rows of the person list.
 
@@ -236,6 +237,46 @@ private slots:
         QTest::mouseMove(date, atShare(date, 98));
         QTest::mouseRelease(date, Qt::LeftButton, {}, atShare(date, 98));
         QCOMPARE(date->selectedText(), QStringLiteral("01.07.2980"));
+    }
+
+    // A drag from inside the typed day and month of a date to the blank
+    // year, or past the field's end, selects no further than what is typed:
+    // the caret ends after the month's point, where the year goes.
+    void draggedPastAPartlyTypedDate_data()
+    {
+        addWindowAndFieldColumns();
+        QTest::addColumn<bool>("pastTheEnd"); // else to the year's third blank place
+        addRowsForEachDateField([](const QString &window, const QString &field) {
+            QTest::addRow("%s %s to the blank year", qPrintable(window), qPrintable(field)) << window << field << false;
+            QTest::addRow("%s %s past the end", qPrintable(window), qPrintable(field)) << window << field << true;
+        });
+    }
+
+    void draggedPastAPartlyTypedDate()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(bool, pastTheEnd);
+        EditWindow edit(window);
+        QVERIFY(edit.isActive());
+        QLineEdit *date = edit.field(field);
+        QVERIFY(date);
+        QVERIFY(clickAt(date, QPoint(2, date->height() / 2)));
+        QTest::keyClicks(date, QStringLiteral("0102"));
+        QCOMPARE(toolkit::fieldText(date), QStringLiteral("01.02."));
+
+        // From between the day's digits.
+        const QPoint to = pastTheEnd ? atShare(date, 98) : atPlace(date, 8);
+        QTest::mousePress(date, Qt::LeftButton, {}, atPlace(date, 1));
+        QTest::mouseMove(date, to);
+        QTest::mouseRelease(date, Qt::LeftButton, {}, to);
+        QCOMPARE(date->selectionStart(), 1);
+        QCOMPARE(date->cursorPosition(), 6);
+        QCOMPARE(date->selectedText(), QStringLiteral("1.02."));
+
+        // What is typed now replaces the selection, from its start on.
+        QTest::keyClicks(date, QStringLiteral("5061980"));
+        QCOMPARE(date->text(), QStringLiteral("05.06.1980"));
     }
 
     // Any window built from blocks: a masked field of another mask or blank
