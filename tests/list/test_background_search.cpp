@@ -233,10 +233,15 @@ class TestBackgroundSearch : public QObject {
     // writes to it.
     testing::TempDatabase mLargeOffice;
 
-    bool copyOfTheLargeOffice(const QTemporaryDir &dir, QString *path)
+    // Starts the program on a copy of the large file in `dir`, the file's
+    // check at start-up done, so that a write waits for nothing else.
+    void startOnACopyOfTheLargeOffice(const QTemporaryDir &dir, QString *path)
     {
         *path = dir.filePath(QStringLiteral("talvo.sqlite"));
-        return QFile::copy(mLargeOffice.path(), *path);
+        QVERIFY(QFile::copy(mLargeOffice.path(), *path));
+        testing::startWith(app(), *path);
+        QVERIFY(app().mDB);
+        QVERIFY(ApplicationStore(app().mDB.get()).deleteApplication(QStringLiteral("0")).ok);
     }
 
     void waitForTheWholeList(frmGesAuswahl &window, int timeoutMs)
@@ -312,12 +317,8 @@ private slots:
     {
         QTemporaryDir dir;
         QString path;
-        QVERIFY(copyOfTheLargeOffice(dir, &path));
-        testing::startWith(app(), path);
-        QVERIFY(app().mDB);
+        startOnACopyOfTheLargeOffice(dir, &path);
         ApplicationStore store(app().mDB.get());
-        // The file's check at start-up done, so that the save waits for nothing else.
-        QVERIFY(store.deleteApplication(QStringLiteral("0")).ok);
         app().mDB->setBusyTimeout(0);
 
         frmGesAuswahl window;
@@ -362,16 +363,14 @@ private slots:
     {
         QTemporaryDir dir;
         QString path;
-        QVERIFY(copyOfTheLargeOffice(dir, &path));
-        testing::startWith(app(), path);
-        QVERIFY(app().mDB);
+        startOnACopyOfTheLargeOffice(dir, &path);
         WritingProgram other(path, 200, 300);
         other.start();
         QTRY_VERIFY(other.written() >= 2);
 
         frmGesAuswahl window;
-        window.fctLoadData();
         const int writtenBefore = other.written();
+        window.fctLoadData();
         QVERIFY(window.findChild<BackgroundSearch *>());
         waitForTheWholeList(window, 30000);
         const int writtenAfter = other.written();
@@ -430,11 +429,7 @@ private slots:
     {
         QTemporaryDir dir;
         QString path;
-        QVERIFY(copyOfTheLargeOffice(dir, &path));
-        testing::startWith(app(), path);
-        QVERIFY(app().mDB);
-        ApplicationStore store(app().mDB.get());
-        QVERIFY(store.deleteApplication(QStringLiteral("0")).ok); // the file's check done
+        startOnACopyOfTheLargeOffice(dir, &path);
 
         auto worker = std::make_unique<BackgroundSearch>(path, SurnameSearch(QString()), QStringLiteral("I"), nullptr);
         QSignalSpy finished(worker.get(), &BackgroundSearch::finished);
