@@ -254,19 +254,23 @@ private slots:
 
         SqliteAlone plain(path, false);
         SqliteAlone tuned(path, true);
-        int rows = 0;
-        const double alonePlain = medianMs([&] { rows = plain.search(QString()); });
+        int rows = plain.search(QString()); // and the file cache warmed
         const double aloneTuned = medianMs([&] { tuned.search(QString()); });
         testing::startWith(app(), path);
         QVERIFY(app().mDB);
-        double program = 0;
+        benchtiming::Comparison times{};
         {
             frmGesAuswahl window;
-            program = medianMs([&] { searchWhole(window, rows); });
+            searchWhole(window, rows);
+            // In turns, so that the machine's ups and downs weigh on both.
+            times = benchtiming::compare(
+                7, [] {}, [&] { searchWhole(window, rows); }, [&] { plain.search(QString()); });
             QCOMPARE(window.gesucheModel()->rowCount(), rows);
         }
         testing::startWith(app(), mDb->path());
         QVERIFY(mMessages->shown.isEmpty());
+        const double program = times.subject;
+        const double alonePlain = times.reference;
         const double ratio = program / alonePlain;
         qInfo("figure: all-rows search without indexes, %d rows, whole list in: program %.1f ms, sqlite alone %.1f ms, "
               "ratio %.2f (goal <= %.1f: %s); sqlite alone with the program's connection settings %.1f ms",

@@ -5,11 +5,12 @@
 #include "core/db/Database.h"
 #include "core/db/ReadPause.h"
 
-#include <QHash>
 #include <QMutex>
 #include <QThread>
 
 #include <sqlite3.h>
+
+#include <deque>
 
 namespace searchrows {
 
@@ -44,20 +45,14 @@ public:
 
     // Appends the row to `rows` unless its surname does not match; whether
     // it did.
-    template <typename Row>
-    bool add(const Row &row, GesuchRows &rows)
+    bool add(const db::RowView &row, GesuchRows &rows)
     {
         if (!mSearch.isExact() && !mSearch.acceptsSurname(QString::fromUtf8(row.text(cName))))
             return false;
         const QByteArrayView art = row.text(cArt);
         QByteArrayView permit; // a row of an unknown form type has none
         if (art == "A1" || art == "B1") {
-            const QByteArray code = row.text(cBewTyp).toByteArray();
-            auto known = mPermitOfCode.constFind(code);
-            if (known == mPermitOfCode.constEnd())
-                known = mPermitOfCode.insert(
-                    code, codes::longText(codes::Table::BewType, QString::fromUtf8(code), mLanguage).toUtf8());
-            permit = *known;
+            permit = permitOfCode(row.text(cBewTyp));
             if (art == "B1" && permit.isEmpty())
                 permit = row.text(cBewAndere);
         } else if (art == "A2" || art == "B2") {
@@ -69,11 +64,24 @@ public:
     }
 
 private:
+    // The permit text of a code, looked up once per search and code. The
+    // few codes are compared as they come, with nothing made per row.
+    QByteArrayView permitOfCode(QByteArrayView code)
+    {
+        for (const auto &[known, permit] : mPermitOfCode) {
+            if (known == code)
+                return permit;
+        }
+        mPermitOfCode.push_back(
+            {code.toByteArray(), codes::longText(codes::Table::BewType, QString::fromUtf8(code), mLanguage).toUtf8()});
+        return mPermitOfCode.back().second;
+    }
+
     const SurnameSearch &mSearch;
     const QString mLanguage;
     const QByteArray mFamilyText;
-    // The permit text of a code, looked up once per search and code.
-    QHash<QByteArray, QByteArray> mPermitOfCode;
+    // A deque keeps each text where it is while more are added.
+    std::deque<std::pair<QByteArray, QByteArray>> mPermitOfCode;
 };
 
 } // namespace
