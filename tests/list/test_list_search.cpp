@@ -317,7 +317,9 @@ private slots:
 
     // In a file that declares no type for its keys and stores them as
     // numbers, a family saved again keeps its members in the list: they are
-    // written under the application's key as it is stored, a number.
+    // written under the application's key as it is stored, a number. A
+    // member whose key another tool wrote as text is not joined to the
+    // number until then; the Save writes it as a number too.
     void savedFamilyKeepsItsMembersInTheList()
     {
         testing::TempDatabase file(testing::Keys::Undeclared);
@@ -325,13 +327,13 @@ private slots:
             "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) VALUES (12, 'A2', 'Rossi', 'Mario'), "
             "(112, 'A2', 'Rossi', 'Ugo');"
             "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname) VALUES (51, 1, 12, 'Rossi', 'Luca'), "
-            "(52, 2, 12, 'Rossi', 'Lia'), (53, 1, 112, 'Rossi', 'Ada')")));
+            "(52, 2, '12', 'Rossi', 'Lia'), (53, 1, 112, 'Rossi', 'Ada')")));
         testing::startWith(app(), file.path());
         QVERIFY(app().mDB);
         frmGesAuswahl window;
         search(window, "Rossi");
-        QCOMPARE(rowKeys(window), (QStringList{"Rossi Ada 112/53", "Rossi Lia 12/52", "Rossi Luca 12/51", "Rossi Mario 12/0",
-                                      "Rossi Ugo 112/0"}));
+        QCOMPARE(rowKeys(window), (QStringList{"Rossi Ada 112/53", "Rossi Luca 12/51", "Rossi Mario 12/0",
+                                               "Rossi Ugo 112/0"}));
 
         QVector<FamilyMember> members;
         for (const auto &[prsId, nr, name] : {std::tuple{"51", "1", "Luca"}, std::tuple{"52", "2", "Lia"}})
