@@ -254,7 +254,7 @@ void TransactionGuard::rollback()
 
 // ---------------------------------------------------------------- ApplicationStore
 
-bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &columns)
+bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &columns, QVariant *key)
 {
     QString &gesId = result.gesId;
     QString *errorText = &result.errorText;
@@ -267,7 +267,7 @@ bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &
         if (!insertRow(*mDb, QStringLiteral("a_gesuch"), row, errorText))
             return false;
         gesId = QString::number(newId);
-        return true;
+        return !key || storedKey(gesId, key, errorText);
     }
 
     // The row is found as the list and the windows find it, however the
@@ -281,6 +281,8 @@ bool ApplicationStore::writeApplication(SaveResult &result, const ColumnValues &
         mDb->setError(true, *errorText);
         return false;
     }
+    if (key)
+        *key = stored;
     QStringList sets;
     QVariantList params;
     for (const auto &column : columns) {
@@ -307,18 +309,9 @@ bool ApplicationStore::storedKey(const QString &gesId, QVariant *key, QString *e
                      {gesId}, key, errorText);
 }
 
-bool ApplicationStore::writeMembers(const QString &gesId, bool keepPersonIds, const QVector<FamilyMember> &members,
-                                    QStringList &prsIds, QString *errorText)
+bool ApplicationStore::writeMembers(const QString &gesId, const QVariant &applicationKey, bool keepPersonIds,
+                                    const QVector<FamilyMember> &members, QStringList &prsIds, QString *errorText)
 {
-    // The members' ges_id is written as the application's own key is
-    // stored, a number where it is a number, so that the list's join of
-    // the two keys finds them also in a file that converts neither.
-    QVariant applicationKey;
-    if (!storedKey(gesId, &applicationKey, errorText))
-        return false;
-    if (applicationKey.isNull())
-        applicationKey = gesId;
-
     // Exactly the members the family window read, by the rule it read them
     // with: a row it did not show is never removed here.
     if (!run(*mDb, familymembers::deleteStatement(), {gesId}, errorText))
@@ -396,8 +389,12 @@ SaveResult ApplicationStore::saveFamilyApplication(const QString &gesId, const C
     return inOneUnit([&](SaveResult &result) {
         result.gesId = gesId;
         const bool update = !gesId.isEmpty();
-        return writeApplication(result, applicationColumns)
-            && writeMembers(result.gesId, update, members, result.prsIds, &result.errorText);
+        // The members' ges_id is written as the application's own key is
+        // stored, a number where it is a number, so that the list's join
+        // of the two keys finds them also in a file that converts neither.
+        QVariant applicationKey;
+        return writeApplication(result, applicationColumns, &applicationKey)
+            && writeMembers(result.gesId, applicationKey, update, members, result.prsIds, &result.errorText);
     });
 }
 

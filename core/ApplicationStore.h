@@ -167,13 +167,14 @@ private:
     // rolled back with the error text work has set.
     SaveResult inOneUnit(const std::function<bool(SaveResult &)> &work);
     // Writes result.gesId's row (drawing the id when it is empty); fills
-    // result.errorText, and applicationGone, when it fails.
-    bool writeApplication(SaveResult &result, const ColumnValues &columns);
+    // result.errorText, and applicationGone, when it fails. `key`, when
+    // given, receives the row's key as the file stores it.
+    bool writeApplication(SaveResult &result, const ColumnValues &columns, QVariant *key = nullptr);
     // The stored a_gesuch key of gesId as the file holds it (text or a
     // number); null when no row has it.
     bool storedKey(const QString &gesId, QVariant *key, QString *errorText);
-    bool writeMembers(const QString &gesId, bool keepPersonIds, const QVector<FamilyMember> &members,
-                      QStringList &prsIds, QString *errorText);
+    bool writeMembers(const QString &gesId, const QVariant &applicationKey, bool keepPersonIds,
+                      const QVector<FamilyMember> &members, QStringList &prsIds, QString *errorText);
 
     db::Database *mDb;
 };

@@ -9,7 +9,6 @@
 
 #include "core/ApplicationStore.h"
 #include "core/db/Database.h"
-#include "core/db/DatabaseFile.h"
 #include "windows/list/GesucheModel.h"
 #include "windows/list/SearchRows.h"
 #include "windows/list/SurnameSearch.h"
@@ -55,38 +54,6 @@ QString schemaFor(Made made)
     }
     return schema;
 }
-
-class OtherToolsFile {
-public:
-    explicit OtherToolsFile(Made made)
-    {
-        mPath = mDir.filePath(QStringLiteral("talvo.sqlite"));
-        QString error;
-        mValid = mDir.isValid() && db::createDatabaseFile(mPath, schemaFor(made), &error);
-        if (!mValid)
-            qWarning("cannot create the test database: %s", qPrintable(error));
-    }
-    QString path() const { return mPath; }
-    bool isValid() const { return mValid; }
-
-    bool exec(const char *sql) const
-    {
-        sqlite3 *handle = nullptr;
-        sqlite3_open_v2(QFile::encodeName(mPath).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-        char *message = nullptr;
-        const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, &message);
-        if (rc != SQLITE_OK)
-            qWarning("test SQL failed: %s", message);
-        sqlite3_free(message);
-        sqlite3_close_v2(handle);
-        return rc == SQLITE_OK;
-    }
-
-private:
-    QTemporaryDir mDir;
-    QString mPath;
-    bool mValid = false;
-};
 
 // Applications and members whose order is easy to get wrong: NULL and empty
 // names, equal names, ids of every storage class the id column lets in,
@@ -287,11 +254,11 @@ private slots:
     void listIsTheStatementsResult()
     {
         QFETCH(int, made);
-        OtherToolsFile file{Made(made)};
+        testing::TempDatabase file{schemaFor(Made(made))};
         QVERIFY(file.isValid());
         for (const char *sql : kAwkwardRows)
-            QVERIFY(file.exec(sql));
-        QVERIFY(file.exec(extraRows(Made(made))));
+            QVERIFY(file.exec(QString::fromUtf8(sql)));
+        QVERIFY(file.exec(QString::fromUtf8(extraRows(Made(made)))));
         const QStringList expected = statementRows(file.path());
         QVERIFY2(expected.size() > 30, qPrintable(expected.join(QLatin1Char('\n'))));
 

@@ -114,9 +114,19 @@ void addKeyTypeRows()
     }
 }
 
-TempDatabase::TempDatabase(Keys keys)
+TempDatabase::TempDatabase(Keys keys) : TempDatabase(schemaFor(keys)) {}
+
+TempDatabase::TempDatabase(const QString &schema)
 {
     mPath = mDir.filePath(QStringLiteral("talvo.sqlite"));
+    QString error;
+    mValid = mDir.isValid() && db::createDatabaseFile(mPath, schema, &error);
+    if (!mValid)
+        qWarning("cannot create the test database: %s", qPrintable(error));
+}
+
+QString TempDatabase::schemaFor(Keys keys)
+{
     QString schema = schemaSql();
     if (keys != Keys::AsNumbers) {
         const QString type = declaredType(keys);
@@ -132,10 +142,7 @@ TempDatabase::TempDatabase(Keys keys)
             schema.replace(schemaDeclaration, name + declared + QLatin1Char(','));
         }
     }
-    QString error;
-    mValid = mDir.isValid() && db::createDatabaseFile(mPath, schema, &error);
-    if (!mValid)
-        qWarning("cannot create the test database: %s", qPrintable(error));
+    return schema;
 }
 
 bool TempDatabase::exec(const QString &sql) const

@@ -50,6 +50,8 @@ void addKeyTypeRows();
 class TempDatabase {
 public:
     explicit TempDatabase(Keys keys = Keys::AsNumbers);
+    // Made from `schema`, a file as another tool may have made it.
+    explicit TempDatabase(const QString &schema);
     QString path() const { return mPath; }
     QString folder() const { return mDir.path(); }
     bool isValid() const { return mValid; }
@@ -61,6 +63,8 @@ public:
     QStringList rows(const QString &sql) const;
 
 private:
+    static QString schemaFor(Keys keys);
+
     QTemporaryDir mDir;
     QString mPath;
     bool mValid = false;

@@ -5,10 +5,7 @@
 #include "core/db/Database.h"
 #include "core/db/ReadPause.h"
 
-#include <QMutex>
 #include <QThread>
-
-#include <sqlite3.h>
 
 #include <deque>
 
@@ -113,13 +110,10 @@ bool read(db::Database &database, const SurnameSearch &search, const QString &la
 
 } // namespace searchrows
 
-// What the worker thread and the owner share; the mutex guards the handle
-// and the flag, the results are read only after the thread has ended.
+// What the worker thread and the owner share; the results are read only
+// after the thread has ended.
 struct BackgroundSearch::State {
-    QMutex mutex;
-    sqlite3 *handle = nullptr;
-    bool cancelled = false;
-    // Steps aside for the program's own writes.
+    // Steps aside for the program's own writes, and stops the reading.
     db::PausingReader reader;
     bool ok = false;
     QString error;
@@ -143,12 +137,6 @@ BackgroundSearch::BackgroundSearch(const QString &databasePath, const SurnameSea
             return;
         }
         state->reader.watch(*database);
-        {
-            QMutexLocker lock(&state->mutex);
-            if (state->cancelled)
-                return;
-            state->handle = database->handle();
-        }
         // The one statement, whole; abandoned for a write of the program's
         // own, it runs again from the start once the write has ended.
         GesuchRows rows;
@@ -161,30 +149,18 @@ BackgroundSearch::BackgroundSearch(const QString &databasePath, const SurnameSea
             if (!abandoned)
                 break;
         }
-        {
-            QMutexLocker lock(&state->mutex);
-            state->handle = nullptr;
-        }
         state->ok = ok;
         state->error = ok ? QString() : database->errorMessage();
         state->rows = std::move(rows);
     });
-    connect(mThread, &QThread::finished, this, [this] {
-        if (!mState->cancelled)
-            emit finished(mState->ok, mState->error);
-    });
+    // Queued to this object's thread: once it is deleted, never delivered.
+    connect(mThread, &QThread::finished, this, [this] { emit finished(mState->ok, mState->error); });
     mThread->start();
 }
 
 BackgroundSearch::~BackgroundSearch()
 {
-    {
-        QMutexLocker lock(&mState->mutex);
-        mState->cancelled = true;
-        if (mState->handle)
-            sqlite3_interrupt(mState->handle);
-    }
-    // Also a reader paused for a write.
+    // Abandons a running statement, and ends a reader paused for a write.
     mState->reader.stop();
     mThread->wait();
     delete mThread;
