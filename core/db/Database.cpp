@@ -141,32 +141,6 @@ bool PreparedStatement::bindParameters()
     return true;
 }
 
-RowView::Type RowView::type(int column) const
-{
-    switch (sqlite3_column_type(mStmt, column)) {
-    case SQLITE_INTEGER:
-        return Type::Integer;
-    case SQLITE_FLOAT:
-        return Type::Real;
-    case SQLITE_BLOB:
-        return Type::Blob;
-    case SQLITE_NULL:
-        return Type::Null;
-    default:
-        return Type::Text;
-    }
-}
-
-qint64 RowView::integer(int column) const
-{
-    return sqlite3_column_int64(mStmt, column);
-}
-
-double RowView::real(int column) const
-{
-    return sqlite3_column_double(mStmt, column);
-}
-
 QByteArrayView RowView::text(int column) const
 {
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(mStmt, column));
@@ -183,24 +157,12 @@ bool PreparedStatement::run()
 
 bool PreparedStatement::forEachRow(const std::function<void(const RowView &)> &row)
 {
-    return forEachRowWhile([&row](const RowView &view) {
-        row(view);
-        return true;
-    });
-}
-
-bool PreparedStatement::forEachRowWhile(const std::function<bool(const RowView &)> &row)
-{
     if (!bindParameters())
         return false;
     const RowView view(mStmt);
     int rc;
-    while ((rc = sqlite3_step(mStmt)) == SQLITE_ROW) {
-        if (!row(view)) {
-            rc = SQLITE_DONE;
-            break;
-        }
-    }
+    while ((rc = sqlite3_step(mStmt)) == SQLITE_ROW)
+        row(view);
     sqlite3_reset(mStmt);
     if (rc != SQLITE_DONE) {
         mDb.setOutcome(rc);

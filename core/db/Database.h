@@ -50,11 +50,6 @@ private:
 // columns as the engine's UTF-8 text, valid until the next row.
 class RowView {
 public:
-    // The column's storage class; ask before text(), which may convert it.
-    enum class Type : unsigned char { Null, Integer, Real, Text, Blob };
-    Type type(int column) const;
-    qint64 integer(int column) const;
-    double real(int column) const;
     QByteArrayView text(int column) const;
 
 private:
@@ -87,9 +82,6 @@ public:
     // keeping none: for results too large to hold twice. Returns whether
     // the run succeeded; a failure sets the connection's error.
     bool forEachRow(const std::function<void(const RowView &)> &row);
-    // forEachRow() that ends the run early, as a success, once `row`
-    // returns false: the statement is reset and holds no lock from then on.
-    bool forEachRowWhile(const std::function<bool(const RowView &)> &row);
 
 private:
     friend class Database;

@@ -40,12 +40,11 @@ public:
     {
     }
 
-    // Appends the row to `rows` unless its surname does not match; whether
-    // it did.
-    bool add(const db::RowView &row, GesuchRows &rows)
+    // Appends the row to `rows` unless its surname does not match.
+    void add(const db::RowView &row, GesuchRows &rows)
     {
         if (!mSearch.isExact() && !mSearch.acceptsSurname(QString::fromUtf8(row.text(cName))))
-            return false;
+            return;
         const QByteArrayView art = row.text(cArt);
         QByteArrayView permit; // a row of an unknown form type has none
         if (art == "A1" || art == "B1") {
@@ -57,7 +56,6 @@ public:
         }
         rows.append({row.text(cName), row.text(cVorname), row.text(cGebDatum), art, permit, row.text(cDauerVon),
                      row.text(cDauerBis), row.text(cGesId), row.text(cPrsId)});
-        return true;
     }
 
 private:
