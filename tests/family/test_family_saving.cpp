@@ -163,6 +163,15 @@ class TestFamilySaving : public QObject {
         QCOMPARE(sql("SELECT group_concat(DISTINCT typeof(ges_id)) FROM a_personen"), testing::storageClass(keys, stored));
     }
 
+    // storeKeyedFamilies() for the key type and the stored form of the
+    // current row of a table made by testing::addKeyTypeRows().
+    void storeKeyedFamiliesOfTheRow()
+    {
+        QFETCH(int, keys);
+        QFETCH(int, storedKeys);
+        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
+    }
+
     // The members stored under an application id, as text, a whole number
     // or a real, read without the program's rule: "prs_id:prs_nr:p_name",
     // by number.
@@ -526,9 +535,7 @@ private slots:
     void editAndSaveKeepTheMembers_data() { testing::addKeyTypeRows(); }
     void editAndSaveKeepTheMembers()
     {
-        QFETCH(int, keys);
-        QFETCH(int, storedKeys);
-        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
+        storeKeyedFamiliesOfTheRow();
         const QString others = otherMembers();
         auto window = editApplication("A2", "D", "12", "0", "Update");
         QCOMPARE(names(*window), (QStringList{"Primo", "Secondo"}));
@@ -553,9 +560,7 @@ private slots:
     void newFamilySavesTwice_data() { testing::addKeyTypeRows(); }
     void newFamilySavesTwice()
     {
-        QFETCH(int, keys);
-        QFETCH(int, storedKeys);
-        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
+        storeKeyedFamiliesOfTheRow();
         const QString others = otherMembers();
         auto window = typedApplication("A2", "I", 2);
         window->pbSave()->click();
@@ -600,9 +605,7 @@ private slots:
     void copyTakesTheMembers_data() { testing::addKeyTypeRows(); }
     void copyTakesTheMembers()
     {
-        QFETCH(int, keys);
-        QFETCH(int, storedKeys);
-        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
+        storeKeyedFamiliesOfTheRow();
         const QString twelveQuery = QStringLiteral("SELECT group_concat(m, ',') FROM (SELECT quote(ges_id)||':'||"
                                                    "prs_id||':'||p_name AS m FROM a_personen WHERE CAST(ges_id AS "
                                                    "TEXT) IN ('12', '12.0') ORDER BY prs_nr)");
@@ -623,9 +626,7 @@ private slots:
     void deleteRemovesTheMembers_data() { testing::addKeyTypeRows(); }
     void deleteRemovesTheMembers()
     {
-        QFETCH(int, keys);
-        QFETCH(int, storedKeys);
-        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
+        storeKeyedFamiliesOfTheRow();
         const QString others = otherMembers();
         auto window = editApplication("A2", "D", "12", "0", "Update");
         window->show();
@@ -644,9 +645,7 @@ private slots:
     void printListsTheMembers_data() { testing::addKeyTypeRows(); }
     void printListsTheMembers()
     {
-        QFETCH(int, keys);
-        QFETCH(int, storedKeys);
-        storeKeyedFamilies(testing::Keys(keys), testing::StoredKeys(storedKeys));
+        storeKeyedFamiliesOfTheRow();
         GermanA2Printing printing;
         QVERIFY(printing.ok);
         auto window = editApplication("A2", "D", "12", "0", "Update");
