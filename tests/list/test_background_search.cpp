@@ -9,6 +9,7 @@
 
 #include "core/ApplicationStore.h"
 #include "core/db/Database.h"
+#include "core/db/ReadPause.h"
 #include "windows/list/GesucheModel.h"
 #include "windows/list/SearchRows.h"
 #include "windows/list/SurnameSearch.h"
@@ -24,6 +25,10 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -186,6 +191,99 @@ private:
     int mMost;
     std::atomic<bool> mStop = false;
     std::atomic<int> mWritten = 0;
+};
+
+// A write of the program's own that begins while a worker hands out its
+// rows: on every connection opened from now on, the worker thread's
+// all-rows statement (the one without a limit) raises the readers' pause,
+// as the program's writer does, right after it has given `rowsBefore` rows.
+// end() ends that pause, as the end of the write does; so does the
+// destructor, if the test did not get that far.
+class WriteWhileRowsAreHandedOut {
+public:
+    explicit WriteWhileRowsAreHandedOut(int rowsBefore)
+    {
+        sRowsBefore = rowsBefore;
+        sRowsGiven = 0;
+        sRaised = false;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traceEachConnection));
+    }
+    ~WriteWhileRowsAreHandedOut()
+    {
+        end();
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&traceEachConnection));
+    }
+    bool raised() const { return sRaised; }
+    void end()
+    {
+        if (sRaised && !mEnded) {
+            mEnded = true;
+            db::readpause::resumeReaders();
+        }
+    }
+    // Rows the worker's statements gave in all, every reading counted.
+    int rowsGiven() const { return sRowsGiven; }
+
+private:
+    static int traceEachConnection(sqlite3 *handle, char **, const void *)
+    {
+        sqlite3_trace_v2(handle, SQLITE_TRACE_ROW, &onRow, nullptr);
+        return SQLITE_OK;
+    }
+    static int onRow(unsigned, void *, void *statement, void *)
+    {
+        static const QByteArray allRows = SurnameSearch(QString()).statement().toUtf8();
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()
+            || sqlite3_sql(static_cast<sqlite3_stmt *>(statement)) != allRows)
+            return 0;
+        if (++sRowsGiven == sRowsBefore && !sRaised) {
+            db::readpause::pauseReaders(std::chrono::milliseconds(0));
+            sRaised = true;
+        }
+        return 0;
+    }
+
+    bool mEnded = false;
+    static inline std::atomic<int> sRowsBefore = 0;
+    static inline std::atomic<int> sRowsGiven = 0;
+    static inline std::atomic<bool> sRaised = false;
+};
+
+// Lets the readers go on after `limit`, as the end of the program's write
+// would, unless released before: a worker that would wait for the write
+// forever then fails its test within seconds instead of hanging it.
+class ReleaseReadersAfter {
+public:
+    explicit ReleaseReadersAfter(std::chrono::milliseconds limit)
+        : mWatch([this, limit] {
+              std::unique_lock<std::mutex> lock(mMutex);
+              if (!mReleasedChanged.wait_for(lock, limit, [this] { return mReleased; })) {
+                  mHadToRelease = true;
+                  db::readpause::resumeReaders();
+              }
+          })
+    {
+    }
+    ~ReleaseReadersAfter() { hadToRelease(); }
+    // Stops the watch; whether it had to let the readers go.
+    bool hadToRelease()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mReleased = true;
+        }
+        mReleasedChanged.notify_all();
+        if (mWatch.joinable())
+            mWatch.join();
+        return mHadToRelease;
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mReleasedChanged;
+    bool mReleased = false;
+    std::atomic<bool> mHadToRelease = false;
+    std::thread mWatch; // last: it uses the members above
 };
 
 } // namespace
@@ -383,8 +481,93 @@ private slots:
         QVERIFY(app().mDB->beginTransaction(true));
         worker = std::make_unique<BackgroundSearch>(file.path(), SurnameSearch(QString()), QStringLiteral("I"), nullptr);
         QTest::qWait(50);
-        worker.reset(); // returns although the write is still open
+        {
+            ReleaseReadersAfter watch(std::chrono::seconds(3));
+            worker.reset(); // returns although the write is still open
+            QVERIFY2(!watch.hadToRelease(), "the worker waited for the write after it was deleted");
+        }
         QVERIFY(app().mDB->rollback());
+    }
+
+    // A write of the program's own that begins after the worker has handed
+    // out some of its rows: the worker drops them, reads again from the
+    // start once the write has ended, and gives every row of the file as
+    // the write left it, each once.
+    void workerReadsAgainWithoutTheRowsItHadGiven()
+    {
+        testing::TempDatabase file;
+        QVERIFY(file.isValid());
+        QVERIFY(file.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+            "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) SELECT i, 'A1', 'Rossi', printf('Anna %03d', i) FROM n")));
+        testing::startWith(app(), file.path());
+        QVERIFY(app().mDB);
+
+        WriteWhileRowsAreHandedOut write(10);
+        auto worker = std::make_unique<BackgroundSearch>(file.path(), SurnameSearch(QString()), QStringLiteral("I"), nullptr);
+        QSignalSpy finished(worker.get(), &BackgroundSearch::finished);
+        QTRY_VERIFY_WITH_TIMEOUT(write.raised(), 5000);
+        QVERIFY(app().mDB->execute(QStringLiteral("INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname) "
+                                                  "VALUES (999, 'B1', 'Zeta', 'Ivo')")));
+        write.end();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+        QVERIFY2(finished.first().at(0).toBool(), qPrintable(finished.first().at(1).toString()));
+        // The first reading was left within its rows.
+        QVERIFY2(write.rowsGiven() >= 10 + 201 && write.rowsGiven() < 200 + 201, qPrintable(QString::number(write.rowsGiven())));
+
+        GesuchRows rows = worker->takeRows();
+        QStringList ids;
+        for (int r = 0; r < rows.size(); ++r)
+            ids << QString::fromUtf8(rows.cell(r, GesucheModel::GesId));
+        QStringList expected;
+        for (int id = 1; id <= 200; ++id)
+            expected << QString::number(id);
+        expected << QStringLiteral("999");
+        ids.sort();
+        expected.sort();
+        QCOMPARE(ids, expected);
+    }
+
+    // Rows equal in surname, first name and application id (the members of
+    // one family with one name, an id stored twice), stored against the
+    // order of their other columns: the first page and the whole list
+    // order them by those columns alike, so the list as the window holds
+    // it keeps its first page in place when the rest arrives.
+    void tiedRowsInOneOrderOnBothReadings()
+    {
+        testing::TempDatabase file{schemaFor(Made::IdStoredTwice)};
+        QVERIFY(file.isValid());
+        QVERIFY(file.exec(QStringLiteral(
+            "INSERT INTO a_gesuch (ges_id, a_art, a_name, a_vname, a_geb_datum) VALUES (5, 'A1', 'Bianchi', 'Bea', ''), "
+            "(50, 'B1', 'Doppio', 'Dario', '02.02.2000'), (50, 'A1', 'Doppio', 'Dario', '01.01.2000'), "
+            "(100, 'A2', 'Rossi', 'Anna', '')")));
+        QVERIFY(file.exec(QStringLiteral(
+            "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname, p_geb_datum) VALUES "
+            "(5, 5, 100, 'Rossi', 'Luca', ''), (4, 4, 100, 'Rossi', 'Luca', ''), (3, 3, 100, 'Rossi', 'Luca', ''), "
+            "(2, 2, 100, 'Rossi', 'Luca', ''), (1, 1, 100, 'Rossi', 'Luca', '')")));
+        // name|first name|birth date|form|from|to|application id|person id
+        const QStringList expected = {
+            "Bianchi|Bea||A1|||5|0",
+            "Doppio|Dario|01.01.2000|A1|||50|0",
+            "Doppio|Dario|02.02.2000|B1|||50|0",
+            "Rossi|Anna||A2|||100|0",
+            "Rossi|Luca||A2|||100|1",
+            "Rossi|Luca||A2|||100|2",
+            "Rossi|Luca||A2|||100|3",
+            "Rossi|Luca||A2|||100|4",
+            "Rossi|Luca||A2|||100|5",
+        };
+
+        testing::startWith(app(), file.path());
+        QVERIFY(app().mDB);
+        searchrows::setFirstPageRows(6);
+        frmGesAuswahl window;
+        window.fld_name()->clear();
+        window.fctLoadData();
+        QCOMPARE(listRows(*window.gesucheModel()), expected.mid(0, 6));
+        waitForTheWholeList(window, 10000);
+        QCOMPARE(listRows(*window.gesucheModel()), expected);
+        QVERIFY2(mMessages->shown.isEmpty(), qPrintable(mMessages->shown.join(QLatin1Char('\n'))));
     }
 
     // A worker in the middle of its statement when a write of the program's

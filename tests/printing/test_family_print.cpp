@@ -1745,7 +1745,8 @@ private slots:
 
     // Whatever type the file declares for the members' key and however the
     // keys are stored, 12 is printed with its two members, in person-number
-    // order, and with none of 1, 112 or 120.
+    // order, and with none of 1, 112 or 120: under the id "12" and under
+    // the id as the list shows it ("12.0" where the key is a real).
     void membersInEveryKeyType_data()
     {
         testing::addKeyTypeRows();
@@ -1763,14 +1764,18 @@ private slots:
         for (const char *key : {"1", "12", "112", "120"})
             members = members.arg(testing::keyLiteral(testing::StoredKeys(storedKeys), key));
         QVERIFY(file.exec(members));
+        const QString listed = file.queryText(QStringLiteral("SELECT ges_id FROM a_gesuch WHERE a_name = 'B'"));
         testing::startWith(*AppInstance(), file.path());
-        const DrawLog log = printRecorded(PrintForm::D_A2, QStringLiteral("12"));
+        for (const QString &id : {QStringLiteral("12"), listed}) {
+            const DrawLog log = printRecorded(PrintForm::D_A2, id);
+            QStringList printed;
+            for (const auto &text : log.texts())
+                printed << text.text;
+            QVERIFY2(printed == (QStringList{"B", "First", "Second"}),
+                     qPrintable(QStringLiteral("under \"%1\": %2").arg(id, printed.join(QStringLiteral(", ")))));
+        }
         testing::startWith(*AppInstance(), mDb.path());
         QVERIFY(mMessages.shown.isEmpty());
-        QStringList printed;
-        for (const auto &text : log.texts())
-            printed << text.text;
-        QCOMPARE(printed, (QStringList{"B", "First", "Second"}));
     }
 
     // Without its members a print would pass for an application without
