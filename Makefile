@@ -1,4 +1,4 @@
-# make run   - installs what is missing, builds and starts the program
+# make run   - installs what is missing, builds the program (not the tests) and starts it
 # make test  - installs what is missing, builds and runs every test headless
 # make bench - the benchmarks (not part of make test)
 # make install [PREFIX=/opt/talvo] - the program, its database (only when none
@@ -12,7 +12,7 @@ PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libg
 PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench install clean
+.PHONY: deps configure build program run test bench install clean
 
 deps:
 	@missing=""; \
@@ -30,7 +30,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# What the program needs to run: itself, the database file beside it and the
+# form pictures.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target talvo talvo_database talvo_form_pictures
+
+run: program
 	$(BUILD)/bin/talvo
 
 test: build
