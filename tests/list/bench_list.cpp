@@ -80,14 +80,19 @@ public:
     }
     ~SqliteAlone() { sqlite3_close_v2(mDb); }
 
-    int search(const QString &text)
+    // With a limit, as the list reads the first page of a search that
+    // reads every row.
+    int search(const QString &text, int limit = 0)
     {
         const SurnameSearch search(text);
+        const QString sql = limit > 0 ? search.statement() + QStringLiteral(" LIMIT ?") : search.statement();
         sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(mDb, search.statement().toUtf8().constData(), -1, &stmt, nullptr);
+        sqlite3_prepare_v2(mDb, sql.toUtf8().constData(), -1, &stmt, nullptr);
         const QStringList parameters = search.parameters();
         for (int i = 0; i < parameters.size(); ++i)
             sqlite3_bind_text(stmt, i + 1, parameters[i].toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        if (limit > 0)
+            sqlite3_bind_int(stmt, int(parameters.size()) + 1, limit);
         int rows = 0;
         const int columns = sqlite3_column_count(stmt);
         while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -275,6 +280,57 @@ private slots:
         qInfo("figure: all-rows search without indexes, %d rows, whole list in: program %.1f ms, sqlite alone %.1f ms, "
               "ratio %.2f (goal <= %.1f: %s); sqlite alone with the program's connection settings %.1f ms",
               rows, program, alonePlain, ratio, kNoIndexGoal, ratio <= kNoIndexGoal ? "met" : "NOT met", aloneTuned);
+    }
+
+    // How long the window waits for the first page of a search that reads
+    // every row: the first page is read with a limit on the window's own
+    // thread, and the engine scans and sorts every row for it, so the wait
+    // grows with the file. On the bench's file and on one twice its size,
+    // each beside the same statement with its limit run by SQLite alone (in
+    // turns with the program's connection settings, and on a default
+    // connection); the worker reading the rest is left to end between runs.
+    void firstPageAtTwoSizes()
+    {
+        const int firstPage = searchrows::firstPageRows();
+        testing::TempDatabase twice;
+        QVERIFY(twice.isValid());
+        QVERIFY(testing::fillLikeALargeOffice(twice.path(), 2));
+        for (const QString &path : {mDb->path(), twice.path()}) {
+            SqliteAlone plain(path, false);
+            SqliteAlone tuned(path, true);
+            const int rows = plain.search(QString()); // and the file cache warmed
+            const double alonePlain = medianMs([&] { plain.search(QString(), firstPage); });
+            testing::startWith(app(), path);
+            QVERIFY(app().mDB);
+            benchtiming::Comparison times{};
+            double firstSearch = 0;
+            {
+                frmGesAuswahl window;
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                auto workerDone = [&] {
+                    while (window.findChild<BackgroundSearch *>())
+                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+                };
+                auto firstPagePainted = [&] {
+                    window.fctLoadData();
+                    QCoreApplication::processEvents();
+                    window.tblGesuche()->viewport()->repaint();
+                };
+                // The first search after the start fills the connection's page cache.
+                firstSearch = benchtiming::millisecondsOf(firstPagePainted);
+                times = benchtiming::compare(5, workerDone, firstPagePainted, [&] { tuned.search(QString(), firstPage); });
+                workerDone();
+                QCOMPARE(window.gesucheModel()->rowCount(), rows);
+            }
+            QVERIFY(mMessages->shown.isEmpty());
+            qInfo("figure: all-rows search, first %d rows painted, %d rows in the file: program %.1f ms, sqlite alone "
+                  "with the limit and the program's connection settings %.1f ms, ratio %.2f (with a default connection "
+                  "%.1f ms); the first search after the start %.1f ms",
+                  firstPage, rows, times.subject, times.reference, times.subject / times.reference, alonePlain,
+                  firstSearch);
+        }
+        testing::startWith(app(), mDb->path());
     }
 
     void searchToPaintedList()

@@ -27,8 +27,10 @@ QString surname(QRandomGenerator &random)
 
 } // namespace
 
-bool fillLikeALargeOffice(const QString &path)
+bool fillLikeALargeOffice(const QString &path, int times)
 {
+    const int applications = kLargeOfficeApplications * times;
+    const int members = kLargeOfficeMembers * times;
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return false;
@@ -41,7 +43,7 @@ bool fillLikeALargeOffice(const QString &path)
                        -1, &gesuch, nullptr);
     const char *const types[] = {"A1", "B1", "A2", "B2"};
     const char *const codes[] = {"A1_DB", "AB_BS", "", "B1_VN"};
-    for (int id = 1; id <= kLargeOfficeApplications; ++id) {
+    for (int id = 1; id <= applications; ++id) {
         const QByteArray name = surname(random).toUtf8();
         const QByteArray first = surname(random).left(5).toUtf8();
         sqlite3_bind_int(gesuch, 1, id);
@@ -59,11 +61,11 @@ bool fillLikeALargeOffice(const QString &path)
                        "INSERT INTO a_personen (prs_id, prs_nr, ges_id, p_name, p_vname, p_geb_datum) "
                        "VALUES (?, 1, ?, ?, ?, '02.02.2010')",
                        -1, &person, nullptr);
-    for (int id = 1; id <= kLargeOfficeMembers; ++id) {
+    for (int id = 1; id <= members; ++id) {
         const QByteArray name = surname(random).toUtf8();
         const QByteArray first = surname(random).left(4).toUtf8();
         sqlite3_bind_int(person, 1, id);
-        sqlite3_bind_int(person, 2, 1 + random.bounded(kLargeOfficeApplications));
+        sqlite3_bind_int(person, 2, 1 + random.bounded(applications));
         sqlite3_bind_text(person, 3, name.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(person, 4, first.constData(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(person) != SQLITE_DONE)
