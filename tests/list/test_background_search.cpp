@@ -314,6 +314,23 @@ class TestBackgroundSearch : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<BackgroundSearch *>(), timeoutMs);
     }
 
+    // The program started on `path` lists every row: its first page of
+    // `firstPage` rows at once, then the whole list, each as the lines
+    // `expected` give them, with no message.
+    void listOfEveryRowIs(const QString &path, int firstPage, const QStringList &expected)
+    {
+        testing::startWith(app(), path);
+        QVERIFY(app().mDB);
+        searchrows::setFirstPageRows(firstPage);
+        frmGesAuswahl window;
+        window.fld_name()->clear();
+        window.fctLoadData();
+        QCOMPARE(listRows(*window.gesucheModel()), expected.mid(0, firstPage));
+        waitForTheWholeList(window, 10000);
+        QCOMPARE(listRows(*window.gesucheModel()), expected);
+        QVERIFY2(mMessages->shown.isEmpty(), qPrintable(mMessages->shown.join(QLatin1Char('\n'))));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -360,17 +377,7 @@ private slots:
         const QStringList expected = statementRows(file.path());
         QVERIFY2(expected.size() > 30, qPrintable(expected.join(QLatin1Char('\n'))));
 
-        testing::startWith(app(), file.path());
-        QVERIFY(app().mDB);
-        searchrows::setFirstPageRows(7);
-        frmGesAuswahl window;
-        window.fld_name()->clear();
-        window.fctLoadData();
-        QCOMPARE(window.gesucheModel()->rowCount(), 7);
-        QCOMPARE(listRows(*window.gesucheModel()), expected.mid(0, 7));
-        waitForTheWholeList(window, 10000);
-        QCOMPARE(listRows(*window.gesucheModel()), expected);
-        QVERIFY2(mMessages->shown.isEmpty(), qPrintable(mMessages->shown.join(QLatin1Char('\n'))));
+        listOfEveryRowIs(file.path(), 7, expected);
     }
 
     // The list window's real search on a large file, and at once a family
@@ -558,16 +565,7 @@ private slots:
             "Rossi|Luca||A2|||100|5",
         };
 
-        testing::startWith(app(), file.path());
-        QVERIFY(app().mDB);
-        searchrows::setFirstPageRows(6);
-        frmGesAuswahl window;
-        window.fld_name()->clear();
-        window.fctLoadData();
-        QCOMPARE(listRows(*window.gesucheModel()), expected.mid(0, 6));
-        waitForTheWholeList(window, 10000);
-        QCOMPARE(listRows(*window.gesucheModel()), expected);
-        QVERIFY2(mMessages->shown.isEmpty(), qPrintable(mMessages->shown.join(QLatin1Char('\n'))));
+        listOfEveryRowIs(file.path(), 6, expected);
     }
 
     // A worker in the middle of its statement when a write of the program's
