@@ -1766,15 +1766,17 @@ private slots:
         QVERIFY(file.exec(members));
         const QString listed = file.queryText(QStringLiteral("SELECT ges_id FROM a_gesuch WHERE a_name = 'B'"));
         testing::startWith(*AppInstance(), file.path());
+        QStringList wrong;
         for (const QString &id : {QStringLiteral("12"), listed}) {
             const DrawLog log = printRecorded(PrintForm::D_A2, id);
             QStringList printed;
             for (const auto &text : log.texts())
                 printed << text.text;
-            QVERIFY2(printed == (QStringList{"B", "First", "Second"}),
-                     qPrintable(QStringLiteral("under \"%1\": %2").arg(id, printed.join(QStringLiteral(", ")))));
+            if (printed != QStringList{"B", "First", "Second"})
+                wrong << QStringLiteral("under \"%1\": %2").arg(id, printed.join(QStringLiteral(", ")));
         }
         testing::startWith(*AppInstance(), mDb.path());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
         QVERIFY(mMessages.shown.isEmpty());
     }
 
